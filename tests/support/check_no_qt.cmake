@@ -1,0 +1,10 @@
+# Fails when any source file under DIR includes a Qt header or names Qt.
+file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" offending REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+  if(offending)
+    message(FATAL_ERROR "${source} includes Qt: ${offending}")
+  endif()
+endforeach()
+list(LENGTH sources count)
+message(STATUS "checked ${count} files: no Qt")
