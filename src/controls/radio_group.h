@@ -1,0 +1,32 @@
+// A titled group of radio buttons choosing one item.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+namespace controls {
+
+/// A framed, titled group of radio buttons, one per item. OnClick fires when
+/// the user selects another item; choosing the selected item again does not.
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  RadioGroup(const QString& caption, const QStringList& items, int item_index,
+             QWidget* parent = nullptr);
+
+  /// Index of the selected item, from 0.
+  int ItemIndex() const { return buttons_.checkedId(); }
+  /// The radio button of one item.
+  QAbstractButton* item(int index) const { return buttons_.button(index); }
+
+ signals:
+  /// The selection has changed to another item.
+  void OnClick();
+
+ private:
+  QButtonGroup buttons_;
+};
+
+}  // namespace controls
