@@ -67,9 +67,9 @@ void TForm1::buildControls(QWidget* client) {
   rys2->move(490, 39);
   rys1 = new controls::Image(480, 240, client);
   rys1->move(4, 28);
-  Gauge1 = new controls::Gauge(drawing::clRed, drawing::clYellow, 20, client);
+  Gauge1 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow), 20, client);
   Gauge1->setGeometry(85, 274, 70, 25);
-  Gauge2 = new controls::Gauge(drawing::clRed, drawing::clYellow, 20, client);
+  Gauge2 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow), 20, client);
   Gauge2->setGeometry(325, 274, 70, 25);
 
   StaticText1 = static_text(QStringLiteral("Rozkład prędkości"), 518, 24, client);
@@ -89,7 +89,7 @@ void TForm1::buildControls(QWidget* client) {
   clock.setBold(true);
   StaticText_czas->setFont(clock);
   QPalette black_text = StaticText_czas->palette();
-  black_text.setColor(QPalette::WindowText, drawing::clBlack);
+  black_text.setColor(QPalette::WindowText, QColor(drawing::clBlack));
   StaticText_czas->setPalette(black_text);
 
   // only the scroll bar and the radio group take the keyboard focus
@@ -124,19 +124,19 @@ void TForm1::FormCreate() {
 
   for (controls::Image* strip : {tlo1, tlo2}) {
     drawing::Canvas canvas(strip->picture());
-    canvas.setBrushColor(drawing::clGrey);
+    canvas.brush().color = drawing::clGray;
     canvas.Rectangle(0, 0, 239, 33);
     strip->update();
   }
   {
     drawing::Canvas canvas(rys1->picture());
-    canvas.setBrushColor(drawing::clBlack);
+    canvas.brush().color = drawing::clBlack;
     canvas.Rectangle(0, 0, simulation.box_width, simulation.box_height);
     rys1->update();
   }
   {
     drawing::Canvas canvas(rys2->picture());
-    canvas.setBrushColor(drawing::clBtnFace());
+    canvas.brush().color = drawing::clBtnFace();
     canvas.Rectangle(0, 0, 140, 110);
     rys2->update();
   }

@@ -1,6 +1,7 @@
 // A titled group of radio buttons choosing one item.
 #pragma once
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStringList>

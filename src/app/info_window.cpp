@@ -1,0 +1,60 @@
+#include "app/info_window.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+QFont pixelFont(const QString& face, int pixels, bool bold) {
+  QFont font(face);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int fontPixels) {
+  window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+  window->setWindowTitle(caption);
+  window->setModal(true);
+  window->setFixedSize(client);
+  window->setFont(pixelFont("MS Sans Serif", fontPixels));
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint pos,
+                   const QFont& font, const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->move(pos);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* addBanner(QWidget* parent, QPoint pos) {
+  auto* image = new QLabel(parent);
+  image->setObjectName("Image1");
+  image->setPixmap(QPixmap(":/banner.jpg"));
+  image->move(pos);
+  image->adjustSize();
+  return image;
+}
+
+QPushButton* addOkButton(QDialog* window, QPoint pos) {
+  auto* button = new QPushButton("OK", window);
+  button->setObjectName("OKButton");
+  button->setGeometry(QRect(pos, QSize(75, 25)));
+  button->setDefault(true);
+  QObject::connect(button, &QPushButton::clicked, window, &QDialog::accept);
+  // the button has the focus on opening, so Enter presses it
+  button->setFocus();
+  return button;
+}

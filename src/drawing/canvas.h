@@ -1,0 +1,69 @@
+// Pixel-exact drawing on a QImage: the few figures the frames are made of,
+// with the pixel conventions the frames rely on and no antialiasing.
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+#include <QRgb>
+
+#include "drawing/colors.h"
+
+namespace drawing {
+
+/// Draws figures, lines and pictures onto an image it does not own. Coordinates are pixels,
+/// x to the right and y downwards; whatever falls outside the image is cut.
+class Canvas {
+ public:
+  /// Outline and line settings.
+  struct Pen {
+    /// Colour of outlines and lines.
+    QRgb color = clBlack;
+    /// Width of lines in pixels (below 1 draws as 1); figures are outlined one pixel wide.
+    int width = 1;
+  };
+  /// Fill settings of figures.
+  struct Brush {
+    /// Colour that fills figures.
+    QRgb color = clWhite;
+  };
+
+  /// A canvas on `image`, which must outlive it; an image of another format is converted to
+  /// QImage::Format_RGB32 first. Starts with a black pen one pixel wide, a white brush and the
+  /// position (0, 0).
+  explicit Canvas(QImage& image);
+
+  /// The pen used by the figures and lines drawn after a change.
+  Pen& pen() { return pen_; }
+  /// The brush used by the figures drawn after a change.
+  Brush& brush() { return brush_; }
+
+  /// Fills the pixels min(x1,x2) <= x < max(x1,x2), min(y1,y2) <= y < max(y1,y2) with the
+  /// brush and outlines their outer ring with the pen; a box of zero width or height draws
+  /// nothing.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  /// Draws the ellipse inscribed in the same box as Rectangle: the pixels whose centres lie in
+  /// it, outlined with the pen where a neighbour is outside and filled with the brush elsewhere.
+  /// A 4 x 4 box gives a round dot of 12 pixels with the box's corners left out.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  /// Sets the position where the next line starts.
+  void MoveTo(int x, int y);
+  /// Draws a line from the position to (x, y) without its end point, then moves the position
+  /// there. A wider pen spreads the line across its direction, centred on it: a 3-pixel
+  /// vertical line on x covers columns x - 1 to x + 1. Where the line passes midway between
+  /// two pixels, the one nearer the start is drawn.
+  void LineTo(int x, int y);
+  /// Copies the whole of `picture` onto the image with its top-left corner at (x, y).
+  void Draw(int x, int y, const QImage& picture);
+
+ private:
+  // fills x_begin <= x < x_end of row y with `color`, cut to the image
+  void FillRow(std::int64_t y, std::int64_t x_begin, std::int64_t x_end, QRgb color);
+
+  QImage* image_;
+  Pen pen_;
+  Brush brush_;
+  int x_ = 0, y_ = 0;  // where the next line starts
+};
+
+}  // namespace drawing

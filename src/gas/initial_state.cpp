@@ -1,0 +1,70 @@
+#include <cmath>
+#include <cstdint>
+
+#include "gas/model.h"
+
+namespace gas {
+
+namespace {
+
+/// Sign of a real: +1, -1, or 0 exactly at 0.
+double sign_of(double value) {
+  if (value > 0.0) return 1.0;
+  if (value < 0.0) return -1.0;
+  return 0.0;
+}
+
+/// Draws (d, u) pairs until u falls under the Maxwell shape f(d) / f_max, then
+/// returns the accepted whole speed d (pixels per unit of model time).
+double draw_speed(double temperature, std::int32_t speed_limit, RandomSource& random) {
+  const double f_max = 1.0 / (std::sqrt(temperature) * 0.001 * std::exp(1.0));
+  const double scale = std::pow(temperature, -1.5);
+  for (;;) {
+    const double d = random.uniform_int(speed_limit + 20);
+    const double u = random.uniform_real();
+    const double d_squared = d * d;
+    const double f = scale * d_squared * std::exp(-0.001 * d_squared / temperature);
+    if (f / f_max >= u) return d;
+  }
+}
+
+}  // namespace
+
+void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,
+              RandomSource& random) {
+  state.partition_removed = false;
+  const double quarter_turn = std::asin(1.0);
+  state.n_particles = radion_item_index == 0 ? 76 : 152;
+  state.n_half = static_cast<std::int32_t>(std::nearbyint(state.n_particles / 2.0));
+  state.particle_size = 4;
+  state.temperature = suwakt_position;
+  state.speed_limit = static_cast<std::int32_t>(std::nearbyint(std::sqrt(state.temperature) * 240));
+  state.time_step = 0.03;
+  state.elapsed = 0;
+  state.dist = state.dx = state.dy = 0;
+  random.reseed();
+
+  const double half_width = state.box_width * 0.5;
+  auto& particles = state.particles;
+  // all positions come before any velocity, red gas left and yellow gas right
+  for (int k = 1; k <= state.n_half; ++k) {
+    particles[k].x = random.uniform_real() * half_width;
+    particles[k].y = random.uniform_real() * state.box_height;
+  }
+  for (int k = state.n_half + 1; k <= state.n_particles; ++k) {
+    particles[k].x = random.uniform_real() * half_width + half_width;
+    particles[k].y = random.uniform_real() * state.box_height;
+  }
+
+  // the angle picks a point in a quadrant and the two signs pick the quadrant
+  for (int k = 1; k <= state.n_particles; ++k) {
+    const double d = draw_speed(state.temperature, state.speed_limit, random);
+    const double theta = random.uniform_real() * quarter_turn;
+    const double s1 = sign_of(0.5 - random.uniform_real());
+    particles[k].vx = (s1 * d) * std::cos(theta);
+    const double s2 = sign_of(0.5 - random.uniform_real());
+    particles[k].vy = (s2 * d) * std::sin(theta);
+  }
+}
+
+}  // namespace gas

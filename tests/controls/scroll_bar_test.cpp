@@ -1,0 +1,66 @@
+#include "controls/scroll_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  int from, to;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ScrollBarKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(ScrollBarKeys, MoveThePosition) {
+  const KeyCase& c = GetParam();
+  controls::ScrollBar bar(2, 8, c.from);
+  QSignalSpy changes(&bar, &controls::ScrollBar::OnChange);
+  QTest::keyClick(&bar, c.key);
+  EXPECT_EQ(bar.Position(), c.to);
+  EXPECT_EQ(changes.count(), c.from == c.to ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ScrollBarKeys,
+    testing::Values(KeyCase{"LeftLowers", Qt::Key_Left, 4, 3},
+                    KeyCase{"RightRaises", Qt::Key_Right, 4, 5},
+                    KeyCase{"UpLowers", Qt::Key_Up, 4, 3},
+                    KeyCase{"DownRaises", Qt::Key_Down, 4, 5},
+                    KeyCase{"PageUpLowersByOne", Qt::Key_PageUp, 4, 3},
+                    KeyCase{"PageDownRaisesByOne", Qt::Key_PageDown, 4, 5},
+                    KeyCase{"HomeGoesToTheMinimum", Qt::Key_Home, 5, 2},
+                    KeyCase{"EndGoesToTheMaximum", Qt::Key_End, 5, 8},
+                    KeyCase{"LeftStopsAtTheMinimum", Qt::Key_Left, 2, 2},
+                    KeyCase{"EndAtTheMaximumFiresNothing", Qt::Key_End, 8, 8}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(ScrollBar, TakesTheKeyboardFocus) {
+  controls::ScrollBar bar(2, 8, 4);
+  EXPECT_TRUE(bar.focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(bar.focusPolicy() & Qt::ClickFocus);
+}
+
+TEST(ScrollBar, DraggingFiresAtEveryNewPosition) {
+  controls::ScrollBar bar(2, 8, 2);
+  QSignalSpy changes(&bar, &controls::ScrollBar::OnChange);
+  bar.setSliderDown(true);
+  for (int position : {3, 3, 4, 5, 6, 7, 8, 8}) bar.setSliderPosition(position);
+  bar.setSliderDown(false);
+  EXPECT_EQ(changes.count(), 6);
+  EXPECT_EQ(bar.Position(), 8);
+}
+
+TEST(ScrollBar, ClickingTheTrackMovesByOne) {
+  controls::ScrollBar bar(2, 8, 4);
+  bar.resize(137, 17);
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(125, 8));
+  EXPECT_EQ(bar.Position(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Helpers shared by the gas model tests.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <ostream>
+#include <random>
+
+#include "gas/model.h"
+
+namespace gas {
+
+/// Field-by-field equality, so tests can compare whole particles.
+inline bool operator==(const TParticle& a, const TParticle& b) {
+  return a.x == b.x && a.y == b.y && a.vx == b.vx && a.vy == b.vy;
+}
+
+/// Lets GoogleTest print a particle in failure messages.
+inline void PrintTo(const TParticle& p, std::ostream* out) {
+  *out << std::setprecision(17) << "{x " << p.x << ", y " << p.y << ", vx " << p.vx << ", vy " << p.vy << "}";
+}
+
+}  // namespace gas
+
+namespace gas_test {
+
+/// A reproducible source: a fixed-seed 64-bit Mersenne twister whose draws are
+/// built by hand, so they do not depend on the standard library's distributions.
+class SeededRandom final : public gas::RandomSource {
+ public:
+  /// seed: picks the whole sequence; reseed() keeps drawing from it.
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+  /// Does nothing: a test wants the same sequence on every run.
+  void reseed() override {}
+  /// Uniform in [0, n); the modulo bias is below 2^-50 for the n used here.
+  std::int32_t uniform_int(std::int32_t n) override {
+    return static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
+  }
+  /// Uniform in [0, 1) with 53 random bits.
+  double uniform_real() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+/// A state with the parameters a rebuild at temperature 4 gives, n_particles
+/// live entries (the first half red) and every particle at rest at the origin.
+inline gas::SimulationState make_state(int n_particles) {
+  gas::SimulationState state;
+  state.n_particles = n_particles;
+  state.n_half = n_particles / 2;
+  state.particle_size = 4;
+  state.temperature = 4;
+  state.speed_limit = 480;
+  state.time_step = 0.03;
+  state.box_width = 480;
+  state.box_height = 240;
+  return state;
+}
+
+/// True when particle k lies in the closed range of the region the wall stage
+/// keeps it in: the whole vessel, or its own compartment while the partition stands.
+inline bool in_region(const gas::SimulationState& state, int k) {
+  const gas::TParticle& p = state.particles[k];
+  const int size = state.particle_size;
+  double left = 0;
+  double right = 479 - size;
+  if (!state.partition_removed) {
+    const bool red = k <= state.n_half;
+    left = red ? 0 : 238 + size;
+    right = red ? 239 - size : 476;
+  }
+  return p.x >= left && p.x <= right && p.y >= 0 && p.y <= 239 - size;
+}
+
+/// True when all four fields of particle k are finite.
+inline bool is_finite(const gas::SimulationState& state, int k) {
+  const gas::TParticle& p = state.particles[k];
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
+}
+
+}  // namespace gas_test
