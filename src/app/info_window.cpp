@@ -1,10 +1,31 @@
 #include "app/info_window.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+
+namespace {
+
+// A reader pressing Enter in the text expects nothing to happen, not the window to close.
+class EnterSwallower : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 QFont pixelFont(const QString& face, int pixels, bool bold) {
   QFont font(face);
@@ -58,3 +79,5 @@ QPushButton* addOkButton(QDialog* window, QPoint pos) {
   button->setFocus();
   return button;
 }
+
+void keepEnterInside(QWidget* box) { box->installEventFilter(new EnterSwallower(box)); }

@@ -27,5 +27,11 @@ QLabel* addBanner(QWidget* parent, QPoint pos);
 /// The default "OK" button at `pos`; it accepts the window.
 QPushButton* addOkButton(QDialog* window, QPoint pos);
 
+/// Lets Enter stay inside the read-only text `box` instead of pressing the default button.
+void keepEnterInside(QWidget* box);
+
+/// The maroon of the large "KORVEL" caption.
+inline const QColor kMaroon(128, 0, 0);
+
 /// The copyright line shown by both information windows.
-inline constexpr char kCopyright[] = "© KORVEL, Merenka w gazach";
+inline constexpr char kCopyright[] = "© KORVEL";

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Merenka w gazach"));
-  QApplication::setDesktopFileName(QStringLiteral("merenka-w-gazach"));
+  QApplication::setDesktopFileName(QStringLiteral("pl.korvel.MerenkaWGazach"));
   load_tahoma();
   TForm1 Form1;
   return QApplication::exec();

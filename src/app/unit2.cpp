@@ -8,8 +8,6 @@
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-
 // Ten lines, short enough that none of them wraps in the memo.
 constexpr const char* kTerms[] = {
     "Program „Merenka w gazach”, zwany dalej programem,",
@@ -49,6 +47,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   Memo1->setReadOnly(true);
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->moveCursor(QTextCursor::Start);
+  keepEnterInside(Memo1);
   setTabOrder(OKButton, Memo1);
 
   StaticText8 = addCaption(this, "StaticText8", "Freeware", QPoint(79, 244),

@@ -13,10 +13,6 @@
 #include "app/info_window.h"
 #include "app/web_address.h"
 
-namespace {
-const QColor kMaroon(128, 0, 0);
-}  // namespace
-
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
   setUpInfoWindow(this, "Opis programu", QSize(421, 317), 11);
@@ -45,6 +41,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+  keepEnterInside(RichEdit1);
   setTabOrder(OKButton, RichEdit1);
 
   StaticText8 = addCaption(this, "StaticText8", "Freeware", QPoint(56, 263),
@@ -102,8 +99,10 @@ void Tform3::AddText(const QString& text) {
 
 void Tform3::LinesAdd(const QString& text) {
   QTextCursor caret = RichEdit1->textCursor();
+  // moving the caret forgets the pending format, so carry it into the new paragraph
+  const QTextCharFormat format = caret.charFormat();
   caret.movePosition(QTextCursor::End);
-  caret.insertBlock();
+  caret.insertBlock(caret.blockFormat(), format);
   caret.insertText(text);
   RichEdit1->setTextCursor(caret);
 }

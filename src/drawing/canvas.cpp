@@ -1,10 +1,11 @@
 #include "drawing/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include <QPainter>
+
+#include "drawing/surface.h"
 
 namespace drawing {
 
@@ -19,26 +20,31 @@ Box ordered_box(int x1, int y1, int x2, int y2) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-// whether the centre of pixel (x, y) lies in the ellipse inscribed in the box; doubled
-// coordinates make pixel centres and the box's centre whole numbers
+// whether pixel (x, y) belongs to the ellipse inscribed in the box: its centre lies in the
+// ellipse (doubled coordinates make pixel centres and the box's centre whole numbers), or it
+// lies in the middle row or column, which reach the box's sides as the ellipse touches them
+// there even where it is thinner than a pixel
 bool ellipse_covers(const Box& box, std::int64_t x, std::int64_t y) {
   if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) return false;
-  const double dx = static_cast<double>(2 * x + 1 - (box.left + box.right));
-  const double dy = static_cast<double>(2 * y + 1 - (box.top + box.bottom));
+  const std::int64_t dx = 2 * x + 1 - (box.left + box.right);
+  const std::int64_t dy = 2 * y + 1 - (box.top + box.bottom);
+  if (std::abs(dx) <= 1 || std::abs(dy) <= 1) return true;
   const double w = static_cast<double>(box.right - box.left);
   const double h = static_cast<double>(box.bottom - box.top);
-  return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+  const auto fx = static_cast<double>(dx), fy = static_cast<double>(dy);
+  return fx * fx * h * h + fy * fy * w * w <= w * w * h * h;
 }
 
 // how far pixel `step` of a line `steps` long has moved along a component `delta` long: the
-// nearest whole number, halves toward the start. Doubles keep huge lines free of overflow and
-// are exact while 2 * step * |delta| stays below 2^53, far beyond any picture.
+// nearest whole number, halves toward the start. Exact in unsigned 64-bit arithmetic, as step
+// and |delta| are both below 2^32.
 std::int64_t moved(std::int64_t step, std::int64_t delta, std::int64_t steps) {
-  const double share =
-      std::floor((2.0 * static_cast<double>(step) * static_cast<double>(std::abs(delta)) +
-                  static_cast<double>(steps - 1)) /
-                 (2.0 * static_cast<double>(steps)));
-  return delta < 0 ? -static_cast<std::int64_t>(share) : static_cast<std::int64_t>(share);
+  const std::uint64_t product =
+      static_cast<std::uint64_t>(step) * static_cast<std::uint64_t>(std::abs(delta));
+  const auto length = static_cast<std::uint64_t>(steps);
+  const auto share =
+      static_cast<std::int64_t>(product / length + (2 * (product % length) > length ? 1 : 0));
+  return delta < 0 ? -share : share;
 }
 
 }  // namespace
@@ -50,42 +56,38 @@ Canvas::Canvas(QImage& image) : image_(&image) {
   }
 }
 
-void Canvas::FillRow(std::int64_t y, std::int64_t x_begin, std::int64_t x_end, QRgb color) {
-  if (y < 0 || y >= image_->height()) return;
-  x_begin = std::max<std::int64_t>(x_begin, 0);
-  x_end = std::min<std::int64_t>(x_end, image_->width());
-  if (x_begin >= x_end) return;
-  auto* row = reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(y)));
-  std::fill(row + x_begin, row + x_end, color);
-}
-
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   const Box box = ordered_box(x1, y1, x2, y2);
   if (box.left == box.right || box.top == box.bottom) return;
-  // the outline is the box's outer ring of pixels; only rows inside the image are visited
-  FillRow(box.top, box.left, box.right, pen_.color);
+  const Surface surface(*image_);
+  // the outline is the box's outer ring of pixels
+  surface.Fill(box.top, box.left, box.right, pen_.color);
+  // the inner rows are alike: the first inside the image is drawn, the others copied from it;
+  // rows outside the image are never visited
   const std::int64_t first = std::max<std::int64_t>(box.top + 1, 0);
-  const std::int64_t last = std::min<std::int64_t>(box.bottom - 1, image_->height());
-  for (std::int64_t y = first; y < last; ++y) {
-    FillRow(y, box.left, box.left + 1, pen_.color);
-    FillRow(y, box.left + 1, box.right - 1, brush_.color);
-    FillRow(y, box.right - 1, box.right, pen_.color);
+  const std::int64_t last = std::min(box.bottom - 1, surface.height());
+  if (first < last) {
+    surface.Fill(first, box.left, box.left + 1, pen_.color);
+    surface.Fill(first, box.left + 1, box.right - 1, brush_.color);
+    surface.Fill(first, box.right - 1, box.right, pen_.color);
+    for (std::int64_t y = first + 1; y < last; ++y) surface.CopyRow(first, y, box.left, box.right);
   }
-  if (box.bottom - 1 > box.top) FillRow(box.bottom - 1, box.left, box.right, pen_.color);
+  if (box.bottom - 1 > box.top) surface.Fill(box.bottom - 1, box.left, box.right, pen_.color);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   const Box box = ordered_box(x1, y1, x2, y2);
+  const Surface surface(*image_);
   const std::int64_t x_first = std::max<std::int64_t>(box.left, 0);
-  const std::int64_t x_last = std::min<std::int64_t>(box.right, image_->width());
+  const std::int64_t x_last = std::min(box.right, surface.width());
   const std::int64_t y_first = std::max<std::int64_t>(box.top, 0);
-  const std::int64_t y_last = std::min<std::int64_t>(box.bottom, image_->height());
+  const std::int64_t y_last = std::min(box.bottom, surface.height());
   for (std::int64_t y = y_first; y < y_last; ++y) {
     for (std::int64_t x = x_first; x < x_last; ++x) {
       if (!ellipse_covers(box, x, y)) continue;
       const bool edge = !ellipse_covers(box, x - 1, y) || !ellipse_covers(box, x + 1, y) ||
                         !ellipse_covers(box, x, y - 1) || !ellipse_covers(box, x, y + 1);
-      FillRow(y, x, x + 1, edge ? pen_.color : brush_.color);
+      surface.Fill(y, x, x + 1, edge ? pen_.color : brush_.color);
     }
   }
 }
@@ -104,8 +106,9 @@ void Canvas::LineTo(int x, int y) {
 
   // only the steps whose major coordinate can touch the image are visited, so a line from
   // far outside costs no more than one across the picture
+  const Surface surface(*image_);
   const std::int64_t start = x_major ? x_ : y_;
-  const std::int64_t extent = x_major ? image_->width() : image_->height();
+  const std::int64_t extent = x_major ? surface.width() : surface.height();
   const bool forward = (x_major ? dx : dy) >= 0;
   std::int64_t first = 0, last = steps;
   if (forward) {
@@ -122,10 +125,10 @@ void Canvas::LineTo(int x, int y) {
     // a wider pen spreads across the line's direction, centred on it
     if (x_major) {
       const std::int64_t top = std::max<std::int64_t>(py - spread, 0);
-      const std::int64_t bottom = std::min<std::int64_t>(py - spread + width, image_->height());
-      for (std::int64_t row = top; row < bottom; ++row) FillRow(row, px, px + 1, pen_.color);
+      const std::int64_t bottom = std::min(py - spread + width, surface.height());
+      for (std::int64_t row = top; row < bottom; ++row) surface.Fill(row, px, px + 1, pen_.color);
     } else {
-      FillRow(py, px - spread, px - spread + width, pen_.color);
+      surface.Fill(py, px - spread, px - spread + width, pen_.color);
     }
   }
   x_ = x;

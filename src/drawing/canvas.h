@@ -2,8 +2,6 @@
 // with the pixel conventions the frames rely on and no antialiasing.
 #pragma once
 
-#include <cstdint>
-
 #include <QImage>
 #include <QRgb>
 
@@ -43,8 +41,9 @@ class Canvas {
   /// nothing.
   void Rectangle(int x1, int y1, int x2, int y2);
   /// Draws the ellipse inscribed in the same box as Rectangle: the pixels whose centres lie in
-  /// it, outlined with the pen where a neighbour is outside and filled with the brush elsewhere.
-  /// A 4 x 4 box gives a round dot of 12 pixels with the box's corners left out.
+  /// it, together with the box's middle row and column, where the ellipse touches the box's
+  /// sides; outlined with the pen where a neighbour is outside and filled with the brush
+  /// elsewhere. A 4 x 4 box gives a round dot of 12 pixels with the box's corners left out.
   void Ellipse(int x1, int y1, int x2, int y2);
   /// Sets the position where the next line starts.
   void MoveTo(int x, int y);
@@ -57,9 +56,6 @@ class Canvas {
   void Draw(int x, int y, const QImage& picture);
 
  private:
-  // fills x_begin <= x < x_end of row y with `color`, cut to the image
-  void FillRow(std::int64_t y, std::int64_t x_begin, std::int64_t x_end, QRgb color);
-
   QImage* image_;
   Pen pen_;
   Brush brush_;

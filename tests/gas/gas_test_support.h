@@ -18,7 +18,8 @@ inline bool operator==(const TParticle& a, const TParticle& b) {
 
 /// Lets GoogleTest print a particle in failure messages.
 inline void PrintTo(const TParticle& p, std::ostream* out) {
-  *out << std::setprecision(17) << "{x " << p.x << ", y " << p.y << ", vx " << p.vx << ", vy " << p.vy << "}";
+  *out << std::setprecision(17) << "{x " << p.x << ", y " << p.y << ", vx " << p.vx << ", vy "
+       << p.vy << "}";
 }
 
 }  // namespace gas

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "gas/model.h"
 #include "gas_test_support.h"
@@ -38,6 +39,9 @@ struct FoldCase {
   bool vertical;  // folds y with vy instead of x with vx
   double p_in, v_in, p_out, v_out;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const FoldCase& c, std::ostream* out) { *out << c.name; }
 
 class FoldTest : public ::testing::TestWithParam<FoldCase> {};
 
@@ -95,19 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Walls, FarOutCoordinatesLandInRangeWithOneReversal) {
   constexpr double kMax = std::numeric_limits<double>::max();
   constexpr double kTiny = std::numeric_limits<double>::denorm_min();
-  const double far_out[] = {1.0806501282185329e18, -1.8135353043244823e22,
-                            -2.8971713663588368e23, 1e17 + 3,
-                            -9.1e150,               1e300,
-                            kMax,                   -kMax,
-                            -kTiny,                 2 * 475.0,
-                            -2 * 475.0,             std::nextafter(476.0, 500.0)};
+  const double far_out[] = {1.0806501282185329e18,
+                            -1.8135353043244823e22,
+                            -2.8971713663588368e23,
+                            1e17 + 3,
+                            -9.1e150,
+                            1e300,
+                            kMax,
+                            -kMax,
+                            -kTiny,
+                            2 * 475.0,
+                            -2 * 475.0,
+                            std::nextafter(476.0, 500.0)};
   for (const bool partition_removed : {true, false}) {
     for (const int particle : {kRed, kYellow}) {
       for (const bool vertical : {false, true}) {
         for (const double p : far_out) {
-          SCOPED_TRACE(::testing::Message() << "partition_removed " << partition_removed
-                                            << ", particle " << particle << ", vertical "
-                                            << vertical << ", p " << p);
+          SCOPED_TRACE(::testing::Message()
+                       << "partition_removed " << partition_removed << ", particle " << particle
+                       << ", vertical " << vertical << ", p " << p);
           SimulationState state = two_gas_state(partition_removed);
           TParticle& moved = state.particles[particle];
           (vertical ? moved.y : moved.x) = p;

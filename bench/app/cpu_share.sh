@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Measures, under Xvfb, the CPU share of one core that the running program
+# uses while animating 152 particles after "Start", beside the repaint floor,
+# and the time from launch to the first frame on screen.
+# Usage: bench/app/cpu_share.sh [build dir, default build/release] [seconds, default 20]
+# Needs xvfb, xdotool and ImageMagick (import).
+set -euo pipefail
+build="${1:-build/release}"
+seconds="${2:-20}"
+program="$build/src/app/merenka-w-gazach"
+floor="$build/bench/app/repaint_floor"
+
+# user + system CPU seconds of a process so far
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$1/stat"
+}
+
+share() {  # pid: CPU share over $seconds, in percent of one core
+  local before after
+  before=$(cpu_seconds "$1")
+  sleep "$seconds"
+  after=$(cpu_seconds "$1")
+  awk -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * (a - b) / s }'
+}
+
+measure() {
+  local start pid window
+  start=$(date +%s%N)
+  "$program" &
+  pid=$!
+  window=$(xdotool search --sync --onlyvisible --name "^Merenka w gazach$" | head -1)
+  # the first frame is on screen once the vessel shows its black field
+  until [[ $(import -window "$window" -crop 1x1+14+60 -depth 8 txt:- 2>/dev/null | grep -c "#000000") -eq 1 ]]; do
+    sleep 0.005
+  done
+  echo "launch to first frame: $(( ($(date +%s%N) - start) / 1000000 )) ms"
+
+  # "2N", then "Start" on the menu bar (client coordinates below the menu bar)
+  local menu_height
+  menu_height=$(( $(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, g, "x"); print g[2] }') - 355 ))
+  xdotool mousemove --window "$window" 540 $((menu_height + 230 + 50)) click 1
+  xdotool mousemove --window "$window" 18 $((menu_height / 2)) click 1
+  sleep 1
+  echo "program, 152 particles after Start: $(share "$pid") % of one core"
+  kill "$pid"
+
+  "$floor" &
+  pid=$!
+  xdotool search --sync --onlyvisible --name "^repaint floor$" > /dev/null
+  sleep 1
+  echo "bare window repainting 480 x 240 every 33 ms: $(share "$pid") % of one core"
+  kill "$pid"
+}
+
+export program floor seconds
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f cpu_seconds share measure); measure"

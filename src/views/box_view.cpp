@@ -1,0 +1,78 @@
+#include "views/box_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "drawing/bitmap.h"
+#include "drawing/colors.h"
+#include "views/nearest.h"
+
+namespace views {
+
+namespace {
+
+// the square a particle's circle is drawn in, pixels
+struct Square {
+  int left, top, right, bottom;
+};
+
+// the square of a particle at (x, y); empty when one of its corners does not fit an int, as
+// such a particle could not be drawn without converting out of range
+std::optional<Square> particle_square(double x, double y, int size) {
+  const std::optional<int> left = nearest(x), top = nearest(y);
+  if (!left || !top) return std::nullopt;
+  const std::int64_t right = std::int64_t{*left} + size, bottom = std::int64_t{*top} + size;
+  constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  if (right < kMin || right > kMax || bottom < kMin || bottom > kMax) return std::nullopt;
+  return Square{*left, *top, static_cast<int>(right), static_cast<int>(bottom)};
+}
+
+// Gauge1's percentage for the counts of the left half; none when the half is empty, where
+// the share is undefined
+std::optional<int> gauge_share(int red, int yellow) {
+  if (red + yellow == 0) return std::nullopt;
+  return nearest(100.0 * red / (red + yellow));
+}
+
+}  // namespace
+
+BoxFrame box_view(const gas::SimulationState& state) {
+  int red = 0, yellow = 0;
+  drawing::Bitmap bitmap(state.box_width, state.box_height);
+  drawing::Canvas& canvas = bitmap.canvas();
+
+  canvas.pen().color = drawing::clBlack;
+  canvas.brush().color = drawing::clBlack;
+  canvas.Rectangle(0, 0, state.box_width, state.box_height);
+
+  // ascending indices, so that where circles overlap the later one lies on top
+  const int last = std::min(state.n_particles, gas::kTableSize);
+  for (int i = 1; i <= last; ++i) {
+    const gas::TParticle& particle = state.particles[i];
+    const bool is_red = i <= state.n_half;
+    canvas.pen().color = is_red ? drawing::clRed : drawing::clYellow;
+    canvas.brush().color = canvas.pen().color;
+    if (const auto square = particle_square(particle.x, particle.y, state.particle_size)) {
+      canvas.Ellipse(square->left, square->top, square->right, square->bottom);
+    }
+    // the real left edge decides, not the rounded one: 240.0 itself is still left
+    if (particle.x <= state.box_width / 2.0) ++(is_red ? red : yellow);
+  }
+  const std::optional<int> gauge1 = gauge_share(red, yellow);
+
+  // the partition goes over the particles; half of an int width always fits an int
+  if (!state.partition_removed) {
+    const auto middle = static_cast<int>(std::nearbyint(state.box_width / 2.0));
+    canvas.pen().color = drawing::clBtnFace();
+    canvas.pen().width = 3;
+    canvas.MoveTo(middle, 0);
+    canvas.LineTo(middle, state.box_height);
+    canvas.pen().width = 1;
+  }
+  return BoxFrame{bitmap.image(), gauge1};
+}
+
+}  // namespace views

@@ -1,0 +1,93 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drawing/canvas.h"
+#include "drawing/colors.h"
+#include "pixel_grid.h"
+
+namespace {
+
+using drawing::Canvas;
+using drawing_test::filled;
+using drawing_test::grid;
+
+const std::map<QRgb, char> kLetters = {
+    {drawing::clBlue, '.'}, {drawing::clRed, 'o'}, {drawing::clYellow, 'i'}};
+
+QImage ellipse_on_blue(int width, int height, int x1, int y1, int x2, int y2) {
+  QImage image = filled(width, height, drawing::clBlue);
+  Canvas canvas(image);
+  canvas.pen().color = drawing::clRed;
+  canvas.brush().color = drawing::clYellow;
+  canvas.Ellipse(x1, y1, x2, y2);
+  return image;
+}
+
+TEST(Ellipse, InAFourPixelBoxIsARoundDotInsideTheBoxWhicheverCornersAreGiven) {
+  const std::string dot =
+      "........\n"
+      "...oo...\n"
+      "..oiio..\n"
+      "..oiio..\n"
+      "...oo...\n"
+      "........\n";
+  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 2, 1, 6, 5), kLetters), dot);
+  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 6, 5, 2, 1), kLetters), dot);
+  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 2, 5, 6, 1), kLetters), dot);
+}
+
+TEST(Ellipse, CutAtTheImageEdgeKeepsTheOutlineOfTheWholeFigure) {
+  // the lower right quarter of the dot in the box (-2, -2)..(2, 2)
+  EXPECT_EQ(grid(ellipse_on_blue(3, 3, -2, -2, 2, 2), kLetters),
+            "io.\n"
+            "o..\n"
+            "...\n");
+}
+
+struct Size {
+  const char* name;
+  int width, height;
+};
+
+class InscribedEllipse : public testing::TestWithParam<Size> {};
+
+// inscribed: inside the box, touching all four sides, and symmetric about both middle lines
+TEST_P(InscribedEllipse, FillsItsBoxSymmetricallyAndTouchesEverySide) {
+  const Size& size = GetParam();
+  const int left = 3, top = 2, right = left + size.width, bottom = top + size.height;
+  const QImage image = ellipse_on_blue(16, 16, left, top, right, bottom);
+  const auto drawn = [&](int x, int y) { return image.pixel(x, y) != drawing::clBlue; };
+  bool touches_left = false, touches_right = false, touches_top = false, touches_bottom = false;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+      const bool inside = x >= left && x < right && y >= top && y < bottom;
+      if (!inside) {
+        EXPECT_FALSE(drawn(x, y));
+        continue;
+      }
+      EXPECT_EQ(drawn(x, y), drawn(left + right - 1 - x, y));
+      EXPECT_EQ(drawn(x, y), drawn(x, top + bottom - 1 - y));
+      touches_left |= drawn(x, y) && x == left;
+      touches_right |= drawn(x, y) && x == right - 1;
+      touches_top |= drawn(x, y) && y == top;
+      touches_bottom |= drawn(x, y) && y == bottom - 1;
+    }
+  }
+  EXPECT_TRUE(touches_left && touches_right && touches_top && touches_bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, InscribedEllipse,
+                         testing::Values(Size{"OnePixel", 1, 1}, Size{"TwoByTwo", 2, 2},
+                                         Size{"ThreeByThree", 3, 3}, Size{"FiveByFive", 5, 5},
+                                         Size{"Wide", 10, 3}, Size{"Tall", 2, 9},
+                                         Size{"Large", 12, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ellipse, InABoxWithoutWidthOrHeightDrawsNothing) {
+  EXPECT_EQ(ellipse_on_blue(8, 6, 2, 3, 6, 3), filled(8, 6, drawing::clBlue));
+  EXPECT_EQ(ellipse_on_blue(8, 6, 4, 1, 4, 5), filled(8, 6, drawing::clBlue));
+}
+
+}  // namespace

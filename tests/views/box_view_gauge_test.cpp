@@ -1,0 +1,64 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drawing/colors.h"
+#include "states.h"
+#include "views/box_view.h"
+
+namespace {
+
+struct LeftHalf {
+  const char* name;
+  int red, yellow;  // particles of each gas placed in the left half
+  std::optional<int> gauge1;
+};
+
+class GaugeShare : public testing::TestWithParam<LeftHalf> {};
+
+TEST_P(GaugeShare, IsTheRedShareOfTheLeftHalfRoundedHalvesToEven) {
+  const LeftHalf& left = GetParam();
+  gas::SimulationState state = views_test::vessel(76, 38, true);
+  for (int k = 0; k < left.red; ++k) state.particles[1 + k] = {10.0 + 5 * k, 20, 0, 0};
+  for (int k = 0; k < left.yellow; ++k) state.particles[39 + k] = {10.0 + 5 * k, 60, 0, 0};
+  const views::BoxFrame frame = views::box_view(state);
+  EXPECT_EQ(frame.gauge1, left.gauge1);
+  // the frame is drawn as usual whatever the share
+  ASSERT_EQ(frame.picture.size(), QSize(480, 240));
+  EXPECT_EQ(frame.picture.pixel(471, 231), drawing::clYellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GaugeShare,
+                         testing::Values(LeftHalf{"Even", 19, 19, 50},
+                                         LeftHalf{"OneInEight", 1, 7, 12},
+                                         LeftHalf{"ThreeInEight", 3, 5, 38},
+                                         LeftHalf{"NoRed", 0, 5, 0},
+                                         LeftHalf{"PartitionStanding", 38, 0, 100},
+                                         LeftHalf{"EmptyLeftHalf", 0, 0, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Position {
+  const char* name;
+  double x;
+  bool counted;
+};
+
+class LeftHalfRule : public testing::TestWithParam<Position> {};
+
+// a yellow particle well inside the left half makes the gauge read 50 when the red one counts
+TEST_P(LeftHalfRule, ComparesTheRealLeftEdgeWithTheMiddle) {
+  gas::SimulationState state = views_test::vessel(2, 1, true);
+  state.particles[1] = {GetParam().x, 100, 0, 0};
+  state.particles[2] = {100, 100, 0, 0};
+  EXPECT_EQ(views::box_view(state).gauge1, GetParam().counted ? 50 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LeftHalfRule,
+                         testing::Values(Position{"AtTheMiddle", 240.0, true},
+                                         Position{"JustRightOfTheMiddle", 240.000001, false},
+                                         Position{"RoundsDownToTheMiddle", 240.4, false},
+                                         Position{"RoundsUpToTheMiddle", 239.6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
