@@ -1,6 +1,7 @@
 #include "drawing/canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include <QPainter>
@@ -85,8 +86,10 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   for (std::int64_t y = y_first; y < y_last; ++y) {
     for (std::int64_t x = x_first; x < x_last; ++x) {
       if (!ellipse_covers(box, x, y)) continue;
-      const bool edge = !ellipse_covers(box, x - 1, y) || !ellipse_covers(box, x + 1, y) ||
-                        !ellipse_covers(box, x, y - 1) || !ellipse_covers(box, x, y + 1);
+      // with one colour for outline and fill the neighbours need not be asked
+      const bool edge = pen_.color == brush_.color || !ellipse_covers(box, x - 1, y) ||
+                        !ellipse_covers(box, x + 1, y) || !ellipse_covers(box, x, y - 1) ||
+                        !ellipse_covers(box, x, y + 1);
       surface.Fill(y, x, x + 1, edge ? pen_.color : brush_.color);
     }
   }
