@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "controls/gauge.h"
 #include "controls/image.h"

@@ -14,12 +14,12 @@ constexpr const char* kTerms[] = {
     "jest własnością swojego autora – KORVEL.",
     "Program jest bezpłatny (freeware), co oznacza,",
     "że wolno go bez opłat używać i przekazywać innym.",
-    "Programu nie wolno sprzedawać ani przekazywać",
-    "innym za opłatą.",
-    "Program wolno rozpowszechniać wyłącznie",
+    "Programu nie wolno sprzedawać ani przekazywać innym",
+    "za opłatą. Wolno go rozpowszechniać wyłącznie",
     "w niezmienionej postaci.",
-    "Autor dołożył starań, aby program działał poprawnie,",
-    "lecz nie odpowiada za szkody wynikłe z jego użycia.",
+    "Autor dołożył wszelkich starań, aby program działał",
+    "poprawnie, lecz nie odpowiada za żadne szkody",
+    "wynikłe z jego użycia.",
 };
 
 }  // namespace
@@ -50,8 +50,8 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   keepEnterInside(Memo1);
   setTabOrder(OKButton, Memo1);
 
-  StaticText8 = addCaption(this, "StaticText8", "Freeware", QPoint(79, 244),
-                           pixelFont("Arial", 11), Qt::red);
+  StaticText8 =
+      addCaption(this, "StaticText8", "Freeware", QPoint(79, 244), pixelFont("Arial", 11), Qt::red);
   StaticText1 = addCaption(this, "StaticText1", "KORVEL", QPoint(293, 44),
                            pixelFont("Verdana", 22, true), kMaroon);
   StaticText2 = addCaption(this, "StaticText2", "Merenka w gazach", QPoint(79, 56),

@@ -17,8 +17,8 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
   setUpInfoWindow(this, "Opis programu", QSize(421, 317), 11);
 
-  Label2 = addCaption(this, "Label2", kWebAddress, QPoint(8, 295),
-                      pixelFont("Arial", 11), palette().color(QPalette::WindowText));
+  Label2 = addCaption(this, "Label2", kWebAddress, QPoint(8, 295), pixelFont("Arial", 11),
+                      palette().color(QPalette::WindowText));
   QFont linkFont = Label2->font();
   linkFont.setUnderline(true);
   Label2->setFont(linkFont);
@@ -44,8 +44,8 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   keepEnterInside(RichEdit1);
   setTabOrder(OKButton, RichEdit1);
 
-  StaticText8 = addCaption(this, "StaticText8", "Freeware", QPoint(56, 263),
-                           pixelFont("Arial", 10), Qt::red);
+  StaticText8 =
+      addCaption(this, "StaticText8", "Freeware", QPoint(56, 263), pixelFont("Arial", 10), Qt::red);
   StaticText2 = addCaption(this, "StaticText2", "KORVEL", QPoint(288, 17),
                            pixelFont("Verdana", 22, true), kMaroon);
   StaticText1 = addCaption(this, "StaticText1", "Merenka w gazach", QPoint(60, 29),

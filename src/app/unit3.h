@@ -40,7 +40,7 @@ class Tform3 : public QDialog {
   /// Colour and style of the text inserted next at the caret.
   void SetTextAttr(const QColor& colour, FontStyles style);
   /// Face of the text inserted next and the point size of the box's font.
-  /// The original took a character set too; Unicode text makes it moot, so it is dropped.
+  /// No character-set argument: the text is Unicode, so there is none to choose.
   void SetTextFont(const QString& face, int points);
   /// Inserts `text` at the caret, which stays after it.
   void AddText(const QString& text);

@@ -24,7 +24,7 @@ double draw_speed(double temperature, std::int32_t speed_limit, RandomSource& ra
     const double u = random.uniform_real();
     const double d_squared = d * d;
     const double f = scale * d_squared * std::exp(-0.001 * d_squared / temperature);
-    if (f / f_max > u) return d;
+    if (f / f_max >= u) return d;
   }
 }
 

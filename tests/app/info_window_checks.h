@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -24,7 +24,7 @@ inline void PrintTo(const QColor& colour, std::ostream* out) {
 
 /// What happened while a window ran modally and Enter was pressed right after opening.
 struct EnterRun {
-  int result = -1;                 // exec()'s result
+  int result = -1;  // exec()'s result
   QWidget* focusAtOpening = nullptr;
   bool wasModalWhileOpen = false;  // the window blocked others while it ran
 };

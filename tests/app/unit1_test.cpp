@@ -173,7 +173,10 @@ TEST_P(Rebuild, NewTemperatureRebuildsAndKeepsTheRunState) {
   EXPECT_FALSE(same_particles(before, live_particles()));
 }
 
-INSTANTIATE_TEST_SUITE_P(StatesWithControlsEnabled, Rebuild, testing::Values(1, 5, 6, 8, 9));
+INSTANTIATE_TEST_SUITE_P(StatesWithControlsEnabled, Rebuild, testing::Values(1, 5, 6, 8, 9),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "State" + std::to_string(info.param);
+                         });
 
 TEST(RunControl, ControlsAreDisabledWhileMixing) {
   for (int state : {2, 3, 4, 7}) {

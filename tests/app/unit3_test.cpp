@@ -21,11 +21,11 @@ namespace {
 
 // One stretch of text with a single formatting, as the reader sees it.
 struct TextRun {
-  int paragraph;                 // 1-based
+  int paragraph;  // 1-based
   QString text;
   std::optional<QColor> colour;  // empty: the box's default text colour
   bool underline;
-  bool otherStyle;               // bold, italic or strike-out
+  bool otherStyle;  // bold, italic or strike-out
 };
 
 // Merges neighbouring fragments of equal formatting into runs.
@@ -36,10 +36,11 @@ std::vector<TextRun> runsOf(const QTextDocument& document) {
     ++paragraph;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat format = it.fragment().charFormat();
-      TextRun run{paragraph, it.fragment().text(), std::nullopt, format.fontUnderline(),
-              format.fontWeight() > QFont::Normal || format.fontItalic() ||
-                  format.fontStrikeOut()};
-      if (format.hasProperty(QTextFormat::ForegroundBrush)) run.colour = format.foreground().color();
+      TextRun run{
+          paragraph, it.fragment().text(), std::nullopt, format.fontUnderline(),
+          format.fontWeight() > QFont::Normal || format.fontItalic() || format.fontStrikeOut()};
+      if (format.hasProperty(QTextFormat::ForegroundBrush))
+        run.colour = format.foreground().color();
       if (!runs.empty() && runs.back().paragraph == run.paragraph &&
           runs.back().colour == run.colour && runs.back().underline == run.underline) {
         runs.back().text += run.text;
@@ -76,7 +77,8 @@ TEST(Description, HasSevenParagraphsWithTheirTopicsInOrder) {
   int paragraph = 0;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++paragraph) {
     SCOPED_TRACE(paragraph + 1);
-    for (const QString& word : topics[paragraph]) EXPECT_TRUE(block.text().contains(word)) << word.toStdString();
+    for (const QString& word : topics[paragraph])
+      EXPECT_TRUE(block.text().contains(word)) << word.toStdString();
   }
   EXPECT_EQ(document.findBlockByNumber(3).text(), " ");
   EXPECT_TRUE(document.findBlockByNumber(0).text().startsWith("Zjawisko dyfuzji"));
@@ -93,14 +95,22 @@ TEST(Description, ColouredAndUnderlinedRunsStandWhereTheyBelong) {
   };
   const QString address = kWebAddress;
   const std::vector<Expected> table = {
-      {1, "dyfuzji", kBlue, false},          {2, "dyfuzja", kBlue, false},
-      {2, "Dyfuzja", kBlue, false},          {2, "Dyfuzja", kBlue, false},
-      {2, "dyfuzja", kBlue, false},          {2, "transportu masy.", kBlue, false},
-      {3, address, kBlue, true},             {5, "mieszanie się", kBlue, false},
-      {5, "„żółtego”", kYellow, false},      {5, "„czerwonego”", kRed, false},
-      {5, "Start", kBlue, false},            {5, "Pauza", kBlue, false},
-      {5, "Kontynuacja", kBlue, false},      {5, "Restart", kBlue, false},
-      {6, "temperaturę gazu", kBlue, false}, {6, "liczbę", kBlue, false},
+      {1, "dyfuzji", kBlue, false},
+      {2, "dyfuzja", kBlue, false},
+      {2, "Dyfuzja", kBlue, false},
+      {2, "Dyfuzja", kBlue, false},
+      {2, "dyfuzja", kBlue, false},
+      {2, "transportu masy.", kBlue, false},
+      {3, address, kBlue, true},
+      {5, "mieszanie się", kBlue, false},
+      {5, "„żółtego”", kYellow, false},
+      {5, "„czerwonego”", kRed, false},
+      {5, "Start", kBlue, false},
+      {5, "Pauza", kBlue, false},
+      {5, "Kontynuacja", kBlue, false},
+      {5, "Restart", kBlue, false},
+      {6, "temperaturę gazu", kBlue, false},
+      {6, "liczbę", kBlue, false},
       {7, address, kBlue, true},
   };
 

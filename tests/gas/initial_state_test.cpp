@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -102,10 +103,8 @@ class ScriptedRandom final : public gas::RandomSource {
  private:
   template <typename T>
   T next(std::deque<T>& script) {
-    if (script.empty()) {
-      ADD_FAILURE() << "more draws than scripted";
-      return T{};
-    }
+    // throwing ends a rejection loop that would otherwise never stop
+    if (script.empty()) throw std::runtime_error("more draws than scripted");
     const T value = script.front();
     script.pop_front();
     return value;
