@@ -13,6 +13,7 @@ double capped(double component, int speed_limit) {
   return component;
 }
 
+/// True when position and velocity hold finite numbers only.
 bool finite(const TParticle& particle) {
   return std::isfinite(particle.x) && std::isfinite(particle.y) && std::isfinite(particle.vx) &&
          std::isfinite(particle.vy);

@@ -31,7 +31,8 @@ struct SimulationState {
 
 /// Rebuilds the whole state except box_width and box_height, which the caller
 /// sets first (480 and 240). radion_item_index: 0 for 76 particles, 1 for 152;
-/// suwakt_position: the temperature, 2..8. Reseeds `random` from the clock.
+/// suwakt_position: the temperature, 2..8. Reseeds `random` first, puts the
+/// partition back and sets elapsed to 0.
 void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,
               RandomSource& random);
 
@@ -40,10 +41,12 @@ void poczatek(SimulationState& state, int radion_item_index, int suwakt_position
 void ruch(SimulationState& state);
 
 /// Resolves the contact of particles i and j (1-based) if they are within
-/// 2 * particle_size; otherwise changes nothing.
+/// 2 * particle_size; otherwise changes nothing. A pair the formulas cannot
+/// handle (coincident, no rate of approach, overflowing moves) is left as it is.
 void zderzenia(SimulationState& state, int i, int j);
 
-/// Folds every particle back into the whole vessel (partition removed).
+/// Folds every particle back into the whole vessel (partition removed),
+/// reversing the velocity component of each coordinate found at or beyond a wall.
 void zderzenia_box(SimulationState& state);
 
 /// Folds the red gas into the left and the yellow gas into the right

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <deque>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
