@@ -3,10 +3,12 @@
 # uses while animating 152 particles after "Start", beside the repaint floor,
 # and the time from launch to the first frame on screen.
 # Usage: bench/app/cpu_share.sh [build dir, default build/release] [seconds, default 20]
+#        [PNG path: a screenshot of the program at the end, to check the clicks took]
 # Needs xvfb, xdotool and ImageMagick (import).
 set -euo pipefail
 build="${1:-build/release}"
 seconds="${2:-20}"
+screenshot="${3:-}"
 program="$build/src/app/merenka-w-gazach"
 floor="$build/bench/app/repaint_floor"
 
@@ -28,7 +30,11 @@ measure() {
   start=$(date +%s%N)
   "$program" &
   pid=$!
-  window=$(xdotool search --sync --onlyvisible --name "^Merenka w gazach$" | head -1)
+  # polled, not --sync, which looks only twice a second
+  until window=$(xdotool search --onlyvisible --name "^Merenka w gazach$" 2>/dev/null | head -1) &&
+    [[ -n "$window" ]]; do
+    sleep 0.005
+  done
   # the first frame is on screen once the vessel shows its black field
   until [[ $(import -window "$window" -crop 1x1+14+60 -depth 8 txt:- 2>/dev/null | grep -c "#000000") -eq 1 ]]; do
     sleep 0.005
@@ -42,6 +48,7 @@ measure() {
   xdotool mousemove --window "$window" 18 $((menu_height / 2)) click 1
   sleep 1
   echo "program, 152 particles after Start: $(share "$pid") % of one core"
+  [[ -z "$screenshot" ]] || import -window "$window" "$screenshot"
   kill "$pid"
 
   "$floor" &
@@ -52,5 +59,5 @@ measure() {
   kill "$pid"
 }
 
-export program floor seconds
+export program floor seconds screenshot
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f cpu_seconds share measure); measure"
