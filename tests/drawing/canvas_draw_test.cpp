@@ -1,4 +1,5 @@
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ struct Place {
   const char* name;
   int x, y;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Place& c, std::ostream* out) { *out << c.name; }
 
 class DrawPicture : public testing::TestWithParam<Place> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,9 @@ struct Size {
   const char* name;
   int width, height;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Size& c, std::ostream* out) { *out << c.name; }
 
 class InscribedEllipse : public testing::TestWithParam<Size> {};
 

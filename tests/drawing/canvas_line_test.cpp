@@ -1,4 +1,5 @@
 #include <climits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ struct Segment {
   int x0, y0, x1, y1;
   Pixels expected;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Segment& c, std::ostream* out) { *out << c.name; }
 
 class OnePixelLine : public testing::TestWithParam<Segment> {};
 
@@ -75,6 +79,9 @@ struct WideLine {
   int x0, y0, x1, y1;
   int left, top, right, bottom;  // the band covered, inclusive
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const WideLine& c, std::ostream* out) { *out << c.name; }
 
 class WidePen : public testing::TestWithParam<WideLine> {};
 

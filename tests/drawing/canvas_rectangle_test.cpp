@@ -1,4 +1,5 @@
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ struct Corners {
   const char* name;
   int x1, y1, x2, y2;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Corners& c, std::ostream* out) { *out << c.name; }
 
 class RectangleCorners : public testing::TestWithParam<Corners> {};
 

@@ -1,4 +1,5 @@
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ struct LeftHalf {
   int red, yellow;  // particles of each gas placed in the left half
   std::optional<int> gauge1;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const LeftHalf& c, std::ostream* out) { *out << c.name; }
 
 class GaugeShare : public testing::TestWithParam<LeftHalf> {};
 
@@ -43,6 +47,9 @@ struct Position {
   double x;
   bool counted;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Position& c, std::ostream* out) { *out << c.name; }
 
 class LeftHalfRule : public testing::TestWithParam<Position> {};
 

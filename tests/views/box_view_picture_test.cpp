@@ -2,6 +2,7 @@
 #include <climits>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -85,6 +86,9 @@ struct Place {
   int left, top;  // of the circle's square
 };
 
+// names the case in test listings instead of a byte dump
+void PrintTo(const Place& c, std::ostream* out) { *out << c.name; }
+
 class CirclePlace : public testing::TestWithParam<Place> {};
 
 TEST_P(CirclePlace, IsTheRoundedPositionHalvesToEven) {
@@ -121,6 +125,9 @@ struct FarPlace {
   double x, y;
   std::optional<int> gauge1;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const FarPlace& c, std::ostream* out) { *out << c.name; }
 
 class UndrawablePlace : public testing::TestWithParam<FarPlace> {};
 

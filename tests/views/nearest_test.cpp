@@ -3,6 +3,7 @@
 #include <climits>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ struct Rounding {
   double value;
   std::optional<int> expected;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Rounding& c, std::ostream* out) { *out << c.name; }
 
 class Nearest : public testing::TestWithParam<Rounding> {};
 

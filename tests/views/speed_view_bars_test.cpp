@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ struct Velocity {
   double vx, vy;
   int bin;  // 0: no bin
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Velocity& c, std::ostream* out) { *out << c.name; }
 
 class SpeedBin : public testing::TestWithParam<Velocity> {};
 
@@ -44,6 +48,9 @@ struct Bar {
   int n_particles, count;
   int top;  // first row of the bar, before the cut at the picture's edge
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Bar& c, std::ostream* out) { *out << c.name; }
 
 class BarTop : public testing::TestWithParam<Bar> {};
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ struct Peak {
   double temperature;
   int column, row;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Peak& c, std::ostream* out) { *out << c.name; }
 
 class CurvePeak : public testing::TestWithParam<Peak> {};
 
@@ -50,6 +54,9 @@ struct Entry {
   double temperature;
   int column;
 };
+
+// names the case in test listings instead of a byte dump
+void PrintTo(const Entry& c, std::ostream* out) { *out << c.name; }
 
 class CurveEntry : public testing::TestWithParam<Entry> {};
 
