@@ -10,7 +10,8 @@ namespace {
 // Tahoma's metric-compatible face ships with Debian's Wine fonts; it is used
 // when present, and fontconfig's substitute otherwise.
 void load_tahoma() {
-  for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+  for (const char* path :
+       {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
     if (QFile::exists(QString::fromLatin1(path))) QFontDatabase::addApplicationFont(path);
   }
 }
@@ -18,7 +19,8 @@ void load_tahoma() {
 // Qt aborts with a terse message when it finds no display; say plainly why
 // the window cannot open instead.
 bool display_available() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 

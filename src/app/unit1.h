@@ -26,10 +26,10 @@ class TForm1 : public QMainWindow {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  controls::Image* rys1;  ///< the vessel, 480 x 240 pixels
+  controls::Image* rys1;    ///< the vessel, 480 x 240 pixels
   controls::Timer* Timer1;  ///< the animation tick, 33 ms
   controls::Gauge* Gauge1;  ///< red share of the left half, percent
-  controls::Image* rys2;  ///< the speed distribution, 140 x 110 pixels
+  controls::Image* rys2;    ///< the speed distribution, 140 x 110 pixels
   QLabel* StaticText1;
   controls::Gauge* Gauge2;  ///< 100 minus Gauge1
   QMenuBar* MainMenu1;
@@ -41,15 +41,15 @@ class TForm1 : public QMainWindow {
   QAction* Opisprogramu1;
   QAction* Oprogramie1;
   QAction* Kontynuacja1;
-  controls::Image* tlo1;  ///< grey strip under the left half
-  controls::Image* tlo2;  ///< grey strip under the right half
+  controls::Image* tlo1;        ///< grey strip under the left half
+  controls::Image* tlo2;        ///< grey strip under the right half
   controls::ScrollBar* suwakt;  ///< temperature, 2..8
   QLabel* StaticText2;
   QLabel* StaticText3;
   QLabel* StaticText4;
   controls::RadioGroup* Radion;  ///< particle count: "N" (76) or "2N" (152)
-  controls::Timer* Timer2;  ///< the clock, 1000 ms
-  QLabel* StaticText_czas;  ///< "t=" and the whole seconds
+  controls::Timer* Timer2;       ///< the clock, 1000 ms
+  QLabel* StaticText_czas;       ///< "t=" and the whole seconds
 
   /// Draws one frame of the current state: vessel, gauges, speed distribution.
   void rysuj();

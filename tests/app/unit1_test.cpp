@@ -43,25 +43,32 @@ constexpr const char* kCommandNames[] = {"Start", "Pauza", "Kontynuacja", "Resta
 
 // next state per command; 0 where the command is disabled
 constexpr int kTransitions[10][4] = {
-    {}, {2, 6, 8, 0}, {0, 4, 3, 5}, {0, 4, 0, 5}, {0, 0, 3, 5},
+    {},           {2, 6, 8, 0}, {0, 4, 3, 5}, {0, 4, 0, 5}, {0, 0, 3, 5},
     {3, 6, 0, 5}, {7, 0, 9, 5}, {0, 0, 3, 5}, {3, 6, 0, 0}, {3, 6, 0, 5},
 };
 
 // the commands that lead from start-up to each state
 const std::vector<Command> kPaths[10] = {
-    {}, {}, {kStart}, {kStart, kKontynuacja}, {kStart, kPauza}, {kPauza, kRestart},
-    {kPauza}, {kPauza, kStart}, {kKontynuacja}, {kPauza, kKontynuacja},
+    {},
+    {},
+    {kStart},
+    {kStart, kKontynuacja},
+    {kStart, kPauza},
+    {kPauza, kRestart},
+    {kPauza},
+    {kPauza, kStart},
+    {kKontynuacja},
+    {kPauza, kKontynuacja},
 };
 
 RunState run_state(const TForm1& form) {
-  return {form.Start1->isEnabled(),   form.Pauza1->isEnabled(), form.Kontynuacja1->isEnabled(),
-          form.Restart1->isEnabled(), form.suwakt->isEnabled(), form.Timer1->isEnabled(),
+  return {form.Start1->isEnabled(),   form.Pauza1->isEnabled(),    form.Kontynuacja1->isEnabled(),
+          form.Restart1->isEnabled(), form.suwakt->isEnabled(),    form.Timer1->isEnabled(),
           form.Timer2->isEnabled(),   simulation.partition_removed};
 }
 
 QAction* action(const TForm1& form, Command command) {
-  const std::array<QAction*, 4> actions{form.Start1, form.Pauza1, form.Kontynuacja1,
-                                        form.Restart1};
+  const std::array<QAction*, 4> actions{form.Start1, form.Pauza1, form.Kontynuacja1, form.Restart1};
   return actions[command];
 }
 
@@ -146,15 +153,16 @@ TEST_P(RunControl, CommandLeadsToTheNextState) {
 std::vector<TransitionCase> all_transitions() {
   std::vector<TransitionCase> cases;
   for (int from = 1; from <= 9; ++from)
-    for (Command command : {kStart, kPauza, kKontynuacja, kRestart}) cases.push_back({from, command});
+    for (Command command : {kStart, kPauza, kKontynuacja, kRestart})
+      cases.push_back({from, command});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStateEveryCommand, RunControl, testing::ValuesIn(all_transitions()),
-    [](const testing::TestParamInfo<TransitionCase>& info) {
-      return "State" + std::to_string(info.param.from) + kCommandNames[info.param.command];
-    });
+INSTANTIATE_TEST_SUITE_P(EveryStateEveryCommand, RunControl, testing::ValuesIn(all_transitions()),
+                         [](const testing::TestParamInfo<TransitionCase>& info) {
+                           return "State" + std::to_string(info.param.from) +
+                                  kCommandNames[info.param.command];
+                         });
 
 class Rebuild : public testing::TestWithParam<int> {};
 

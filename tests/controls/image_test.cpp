@@ -13,7 +13,8 @@ TEST(Image, DrawCopiesTheWholeGraphicAtItsPlace) {
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 10; ++x) {
       const bool inside = x >= 4 && x < 7 && y >= 5 && y < 7;
-      EXPECT_EQ(image.picture().pixelColor(x, y), QColor(inside ? Qt::red : Qt::white)) << x << "," << y;
+      EXPECT_EQ(image.picture().pixelColor(x, y), QColor(inside ? Qt::red : Qt::white))
+          << x << "," << y;
     }
   }
   EXPECT_EQ(image.grab().toImage().pixelColor(5, 6), QColor(Qt::red));

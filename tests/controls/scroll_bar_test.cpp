@@ -26,19 +26,20 @@ TEST_P(ScrollBarKeys, MoveThePosition) {
   EXPECT_EQ(changes.count(), c.from == c.to ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ScrollBarKeys,
-    testing::Values(KeyCase{"LeftLowers", Qt::Key_Left, 4, 3},
-                    KeyCase{"RightRaises", Qt::Key_Right, 4, 5},
-                    KeyCase{"UpLowers", Qt::Key_Up, 4, 3},
-                    KeyCase{"DownRaises", Qt::Key_Down, 4, 5},
-                    KeyCase{"PageUpLowersByOne", Qt::Key_PageUp, 4, 3},
-                    KeyCase{"PageDownRaisesByOne", Qt::Key_PageDown, 4, 5},
-                    KeyCase{"HomeGoesToTheMinimum", Qt::Key_Home, 5, 2},
-                    KeyCase{"EndGoesToTheMaximum", Qt::Key_End, 5, 8},
-                    KeyCase{"LeftStopsAtTheMinimum", Qt::Key_Left, 2, 2},
-                    KeyCase{"EndAtTheMaximumFiresNothing", Qt::Key_End, 8, 8}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeys,
+                         testing::Values(KeyCase{"LeftLowers", Qt::Key_Left, 4, 3},
+                                         KeyCase{"RightRaises", Qt::Key_Right, 4, 5},
+                                         KeyCase{"UpLowers", Qt::Key_Up, 4, 3},
+                                         KeyCase{"DownRaises", Qt::Key_Down, 4, 5},
+                                         KeyCase{"PageUpLowersByOne", Qt::Key_PageUp, 4, 3},
+                                         KeyCase{"PageDownRaisesByOne", Qt::Key_PageDown, 4, 5},
+                                         KeyCase{"HomeGoesToTheMinimum", Qt::Key_Home, 5, 2},
+                                         KeyCase{"EndGoesToTheMaximum", Qt::Key_End, 5, 8},
+                                         KeyCase{"LeftStopsAtTheMinimum", Qt::Key_Left, 2, 2},
+                                         KeyCase{"EndAtTheMaximumFiresNothing", Qt::Key_End, 8, 8}),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ScrollBar, TakesTheKeyboardFocus) {
   controls::ScrollBar bar(2, 8, 4);

@@ -7,12 +7,14 @@
 
 namespace {
 
-constexpr int kInterval = 300;  // ms; wide enough that scheduling noise stays well inside the margins
+constexpr int kInterval =
+    300;  // ms; wide enough that scheduling noise stays well inside the margins
 
 // milliseconds from `clock`'s start to the timer's next tick, or -1 after 2 s
 qint64 ms_to_next_tick(controls::Timer& timer, const QElapsedTimer& clock) {
   qint64 at = -1;
-  auto connection = QObject::connect(&timer, &controls::Timer::OnTimer, [&] { at = clock.elapsed(); });
+  auto connection =
+      QObject::connect(&timer, &controls::Timer::OnTimer, [&] { at = clock.elapsed(); });
   if (!QTest::qWaitFor([&] { return at >= 0; }, 2000)) return -1;
   QObject::disconnect(connection);
   return at;
