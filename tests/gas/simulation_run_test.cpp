@@ -29,11 +29,10 @@ struct RunPlan {
 };
 
 // both gases first move in their compartments, then mix, as a run with Start
-// does; every temperature and both particle counts, 175,000 steps in all: the
-// most that stays within seconds here and well within a minute under sanitizers
+// does; every temperature and both particle counts, 952,000 steps in all
 TEST(SimulationRun, EveryStepEndsFiniteWithEachParticleInItsRegion) {
   std::uint64_t seed = 1;
-  for (const RunPlan plan : {RunPlan{0, 4, 2500}, RunPlan{1, 2, 1250}}) {
+  for (const RunPlan plan : {RunPlan{0, 10, 5000}, RunPlan{1, 6, 3000}}) {
     for (int temperature = 2; temperature <= 8; ++temperature) {
       for (int run = 0; run < plan.seeds_per_temperature; ++run) {
         SCOPED_TRACE(::testing::Message()
