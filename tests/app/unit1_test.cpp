@@ -160,7 +160,7 @@ std::vector<TransitionCase> all_transitions() {
 
 INSTANTIATE_TEST_SUITE_P(EveryStateEveryCommand, RunControl, testing::ValuesIn(all_transitions()),
                          [](const testing::TestParamInfo<TransitionCase>& info) {
-                           return "State" + std::to_string(info.param.from) +
+                           return std::string("State").append(std::to_string(info.param.from)) +
                                   kCommandNames[info.param.command];
                          });
 
@@ -183,7 +183,7 @@ TEST_P(Rebuild, NewTemperatureRebuildsAndKeepsTheRunState) {
 
 INSTANTIATE_TEST_SUITE_P(StatesWithControlsEnabled, Rebuild, testing::Values(1, 5, 6, 8, 9),
                          [](const testing::TestParamInfo<int>& info) {
-                           return "State" + std::to_string(info.param);
+                           return std::string("State").append(std::to_string(info.param));
                          });
 
 TEST(RunControl, ControlsAreDisabledWhileMixing) {

@@ -222,7 +222,7 @@ TEST_P(SpeedDistributionTest, AcceptedSpeedsFollowTheMaxwellShape) {
 
 INSTANTIATE_TEST_SUITE_P(InitialState, SpeedDistributionTest, ::testing::Values(2, 4, 8),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return "T" + std::to_string(info.param);
+                           return std::string("T").append(std::to_string(info.param));
                          });
 
 }  // namespace
