@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 
@@ -348,6 +349,14 @@ TEST(MainWindow, WindowShowsEveryViewInItsPlace) {
   int red = 0;
   for (int x = 490; x < 490 + 137; ++x) red += window.pixel(x, 39 + 108) == drawing::clRed;
   EXPECT_GT(red, 0);
+}
+
+TEST(MainWindow, ClosingTheWindowEndsTheProgram) {
+  TForm1 form;
+  // the event loop the program runs in returns once the window is closed
+  QTimer::singleShot(100, &form, &QWidget::close);
+  QTimer::singleShot(5000, &form, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(MainWindow, KoniecEndsTheProgramWithExitCodeZero) {
