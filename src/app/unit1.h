@@ -58,6 +58,8 @@ class TForm1 : public QMainWindow {
   /// Advances the gas model by one time step.
   void ruch();
 
+  // the handlers of the timers, the menu commands and the two controls; each
+  // switches exactly the settings of the run state that its command changes
   void Timer1Timer();
   void Koniec1Click();
   void Pauza1Click();
