@@ -13,8 +13,7 @@ using drawing::Canvas;
 using drawing_test::filled;
 using drawing_test::grid;
 
-const std::map<QRgb, char> kLetters = {
-    {drawing::clBlue, '.'}, {drawing::clRed, 'o'}, {drawing::clYellow, 'i'}};
+using drawing_test::kPenBrushLetters;
 
 QImage ellipse_on_blue(int width, int height, int x1, int y1, int x2, int y2) {
   QImage image = filled(width, height, drawing::clBlue);
@@ -33,14 +32,14 @@ TEST(Ellipse, InAFourPixelBoxIsARoundDotInsideTheBoxWhicheverCornersAreGiven) {
       "..oiio..\n"
       "...oo...\n"
       "........\n";
-  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 2, 1, 6, 5), kLetters), dot);
-  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 6, 5, 2, 1), kLetters), dot);
-  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 2, 5, 6, 1), kLetters), dot);
+  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 2, 1, 6, 5), kPenBrushLetters), dot);
+  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 6, 5, 2, 1), kPenBrushLetters), dot);
+  EXPECT_EQ(grid(ellipse_on_blue(8, 6, 2, 5, 6, 1), kPenBrushLetters), dot);
 }
 
 TEST(Ellipse, CutAtTheImageEdgeKeepsTheOutlineOfTheWholeFigure) {
   // the lower right quarter of the dot in the box (-2, -2)..(2, 2)
-  EXPECT_EQ(grid(ellipse_on_blue(3, 3, -2, -2, 2, 2), kLetters),
+  EXPECT_EQ(grid(ellipse_on_blue(3, 3, -2, -2, 2, 2), kPenBrushLetters),
             "io.\n"
             "o..\n"
             "...\n");

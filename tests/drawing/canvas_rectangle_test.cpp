@@ -14,9 +14,7 @@ using drawing::Canvas;
 using drawing_test::filled;
 using drawing_test::grid;
 
-// blue marks what was not drawn, so pen (o) and brush (i) pixels stand out
-const std::map<QRgb, char> kLetters = {
-    {drawing::clBlue, '.'}, {drawing::clRed, 'o'}, {drawing::clYellow, 'i'}};
+using drawing_test::kPenBrushLetters;
 
 struct Corners {
   const char* name;
@@ -35,7 +33,7 @@ TEST_P(RectangleCorners, CoverTheBoxWithoutItsRightAndBottomEdges) {
   canvas.pen().color = drawing::clRed;
   canvas.brush().color = drawing::clYellow;
   canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
-  EXPECT_EQ(grid(image, kLetters),
+  EXPECT_EQ(grid(image, kPenBrushLetters),
             "........\n"
             ".ooooo..\n"
             ".oiiio..\n"
@@ -84,7 +82,7 @@ TEST(Rectangle, IsCutAtTheImageEdgesWhereItsOutlineIsNotSeen) {
   canvas.pen().color = drawing::clRed;
   canvas.brush().color = drawing::clYellow;
   canvas.Rectangle(-3, -2, 4, 3);
-  EXPECT_EQ(grid(image, kLetters),
+  EXPECT_EQ(grid(image, kPenBrushLetters),
             "iiio....\n"
             "iiio....\n"
             "oooo....\n"

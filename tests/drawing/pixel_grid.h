@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRgb>
 
+#include "drawing/colors.h"
+
 namespace drawing_test {
 
 /// An image of width x height pixels in QImage::Format_RGB32, all of `color`.
@@ -29,5 +31,10 @@ inline std::string grid(const QImage& image, const std::map<QRgb, char>& letters
   }
   return text;
 }
+
+/// Blue marks what was not drawn, so that pen (o) and brush (i) pixels stand out when the
+/// pen is red and the brush yellow.
+inline const std::map<QRgb, char> kPenBrushLetters = {
+    {drawing::clBlue, '.'}, {drawing::clRed, 'o'}, {drawing::clYellow, 'i'}};
 
 }  // namespace drawing_test
