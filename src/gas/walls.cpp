@@ -21,27 +21,25 @@ void fold(double& p, double& v, double limit) {
   }
 }
 
+/// Folds x into [0, width] and then y into [0, height] (pixels).
+void fold(TParticle& particle, double width, double height) {
+  fold(particle.x, particle.vx, width);
+  fold(particle.y, particle.vy, height);
+}
+
 }  // namespace
 
 void zderzenia_box(SimulationState& state) {
   const double width = 479 - state.particle_size;
   const double height = 239 - state.particle_size;
-  for (int k = 1; k <= state.n_particles; ++k) {
-    TParticle& particle = state.particles[k];
-    fold(particle.x, particle.vx, width);
-    fold(particle.y, particle.vy, height);
-  }
+  for (int k = 1; k <= state.n_particles; ++k) fold(state.particles[k], width, height);
 }
 
 void zderzenia_box2(SimulationState& state) {
   const double height = 239 - state.particle_size;
 
   const double red_width = 239 - state.particle_size;
-  for (int k = 1; k <= state.n_half; ++k) {
-    TParticle& particle = state.particles[k];
-    fold(particle.x, particle.vx, red_width);
-    fold(particle.y, particle.vy, height);
-  }
+  for (int k = 1; k <= state.n_half; ++k) fold(state.particles[k], red_width, height);
 
   // the yellow compartment is folded in its own frame; it is one pixel narrower
   // than the red one and its right limit does not depend on particle_size
@@ -50,8 +48,7 @@ void zderzenia_box2(SimulationState& state) {
   for (int k = state.n_half + 1; k <= state.n_particles; ++k) {
     TParticle& particle = state.particles[k];
     particle.x -= yellow_offset;
-    fold(particle.x, particle.vx, yellow_width);
-    fold(particle.y, particle.vy, height);
+    fold(particle, yellow_width, height);
     particle.x += yellow_offset;
   }
 }
