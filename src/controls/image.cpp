@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "drawing/canvas.h"
+
 namespace controls {
 
 Image::Image(int width, int height, QWidget* parent)
@@ -14,10 +16,7 @@ Image::Image(int width, int height, QWidget* parent)
 }
 
 void Image::Draw(int x, int y, const QImage& graphic) {
-  QPainter painter(&picture_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(x, y, graphic);
-  painter.end();
+  drawing::Canvas(picture_).Draw(x, y, graphic);
   update(QRect(QPoint(x, y), graphic.size()));
 }
 
