@@ -44,6 +44,8 @@ class Tform3 : public QDialog {
   void SetTextFont(const QString& face, int points);
   /// Inserts `text` at the caret, which stays after it.
   void AddText(const QString& text);
+  /// Inserts `text` in `colour` and `style`, then returns to plain black.
+  void AddColouredText(const QColor& colour, FontStyles style, const QString& text);
   /// Starts a new paragraph at the end with `text`.
   void LinesAdd(const QString& text);
 };

@@ -12,83 +12,55 @@ void Tform3::FormCreate() {
   SetTextFont("Times New Roman", 10);
 
   AddText("Zjawisko ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("dyfuzji");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "dyfuzji");
   AddText(
       " polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. "
       "To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek "
       "i ich nieustannych zderzeń.");
 
   LinesAdd("To właśnie ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("dyfuzja");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "dyfuzja");
   AddText(
       " sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, "
       "aż stężenie każdego składnika wyrówna się w całej objętości. ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("Dyfuzja");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "Dyfuzja");
   AddText(" jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("Dyfuzja");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "Dyfuzja");
   AddText(
       " należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest "
       "materia, energia, pęd lub ładunek elektryczny. Ponieważ ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("dyfuzja");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "dyfuzja");
   AddText(
       " przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, "
       "jest przykładem ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("transportu masy.");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "transportu masy.");
 
   LinesAdd(
       "Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” "
       "w polskiej Wikipedii: ");
-  SetTextAttr(Qt::blue, link);
-  AddText(address);
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, link, address);
   AddText(".");
 
   LinesAdd(" ");
 
   LinesAdd("Program przedstawia ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("mieszanie się");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "mieszanie się");
   AddText(" dwóch gazów: ");
-  SetTextAttr(Qt::yellow, plain);
-  AddText("„żółtego”");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::yellow, plain, "„żółtego”");
   AddText(" i ");
-  SetTextAttr(Qt::red, plain);
-  AddText("„czerwonego”");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::red, plain, "„czerwonego”");
   AddText(", które na początku znajdują się w oddzielnych naczyniach. Polecenie ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("Start");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "Start");
   AddText(
       " z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić "
       "na wskaźnikach pod naczyniami. Polecenie ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("Pauza");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "Pauza");
   AddText(
       " zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom "
       "cząsteczek w danej chwili. Polecenie ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("Kontynuacja");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "Kontynuacja");
   AddText(" pozwala programowi działać dalej, a polecenie ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("Restart");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "Restart");
   AddText(" przywraca sytuację początkową.");
 
   LinesAdd(
@@ -97,23 +69,24 @@ void Tform3::FormCreate() {
       "Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella "
       "dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby "
       "cząsteczek w symulacji. W programie można zmieniać ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("temperaturę gazu");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "temperaturę gazu");
   AddText(" (średnią energię kinetyczną cząsteczek) oraz ");
-  SetTextAttr(Qt::blue, plain);
-  AddText("liczbę");
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, plain, "liczbę");
   AddText(" cząstek.");
 
   LinesAdd(
       "O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej "
       "w Wikipedii, zaczynając od tego samego artykułu: ");
-  SetTextAttr(Qt::blue, link);
-  AddText(address);
-  SetTextAttr(Qt::black, plain);
+  AddColouredText(Qt::blue, link, address);
   AddText(".");
 
   // the reader starts at the top, not where the text was built
   RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void Tform3::AddColouredText(const QColor& colour, FontStyles style, const QString& text) {
+  SetTextAttr(colour, style);
+  AddText(text);
+  // every coloured run hands back to plain black for the text after it
+  SetTextAttr(Qt::black, FontStyles());
 }
