@@ -7,6 +7,7 @@
 
 #include "drawing/bitmap.h"
 #include "drawing/colors.h"
+#include "gas/measurements.h"
 #include "views/nearest.h"
 
 namespace views {
@@ -30,17 +31,9 @@ std::optional<Square> particle_square(double x, double y, int size) {
   return Square{*left, *top, static_cast<int>(right), static_cast<int>(bottom)};
 }
 
-// Gauge1's percentage for the counts of the left half; none when the half is empty, where
-// the share is undefined
-std::optional<int> gauge_share(int red, int yellow) {
-  if (red + yellow == 0) return std::nullopt;
-  return nearest(100.0 * red / (red + yellow));
-}
-
 }  // namespace
 
 BoxFrame box_view(const gas::SimulationState& state) {
-  int red = 0, yellow = 0;
   drawing::Bitmap bitmap(state.box_width, state.box_height);
   drawing::Canvas& canvas = bitmap.canvas();
 
@@ -58,10 +51,7 @@ BoxFrame box_view(const gas::SimulationState& state) {
     if (const auto square = particle_square(particle.x, particle.y, state.particle_size)) {
       canvas.Ellipse(square->left, square->top, square->right, square->bottom);
     }
-    // the real left edge decides, not the rounded one: 240.0 itself is still left
-    if (particle.x <= state.box_width / 2.0) ++(is_red ? red : yellow);
   }
-  const std::optional<int> gauge1 = gauge_share(red, yellow);
 
   // the partition goes over the particles; half of an int width always fits an int
   if (!state.partition_removed) {
@@ -72,7 +62,7 @@ BoxFrame box_view(const gas::SimulationState& state) {
     canvas.LineTo(middle, state.box_height);
     canvas.pen().width = 1;
   }
-  return BoxFrame{bitmap.image(), gauge1};
+  return BoxFrame{bitmap.image(), gas::red_share_of_left_half(gas::count_halves(state))};
 }
 
 }  // namespace views

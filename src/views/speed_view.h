@@ -20,4 +20,8 @@ inline constexpr int kSpeedHeight = 110;
 /// in no bar; points of the curve that are not finite ints are skipped. Needs a QGuiApplication.
 QImage speed_view(const gas::SimulationState& state);
 
+/// The speed under the highest point of the curve drawn at `temperature`, read on the bars'
+/// axis of 10 speed units to 6 columns (pixels per unit of model time).
+double curve_peak_speed(double temperature);
+
 }  // namespace views

@@ -40,6 +40,8 @@ TEST_P(CurvePeak, IsDrawnAtTheHighestRowInsideTheFrame) {
   }
   EXPECT_EQ(highest, peak.row);
   EXPECT_EQ(picture.pixel(peak.column, peak.row), drawing::clBlack);
+  // the speed a reader is told for the peak: its column on the bars' axis
+  EXPECT_DOUBLE_EQ(views::curve_peak_speed(peak.temperature), peak.column * 10.0 / 6.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Temperatures, CurvePeak,
