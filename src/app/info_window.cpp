@@ -39,6 +39,8 @@ void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int 
                          Qt::WindowCloseButtonHint);
   window->setWindowTitle(caption);
   window->setModal(true);
+  // the focus is shown from the start, not only once the keyboard has moved it
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
   window->setFixedSize(client);
   window->setFont(pixelFont("MS Sans Serif", fontPixels));
   QPalette palette = window->palette();
@@ -50,6 +52,12 @@ void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int 
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint pos,
                    const QFont& font, const QColor& colour) {
   auto* label = new QLabel(text, parent);
+  styleCaption(label, name, pos, font, colour);
+  return label;
+}
+
+void styleCaption(QLabel* label, const QString& name, QPoint pos, const QFont& font,
+                  const QColor& colour) {
   label->setObjectName(name);
   label->setFont(font);
   QPalette palette = label->palette();
@@ -57,7 +65,6 @@ QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, QP
   label->setPalette(palette);
   label->move(pos);
   label->adjustSize();
-  return label;
 }
 
 QLabel* addBanner(QWidget* parent, QPoint pos) {

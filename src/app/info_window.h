@@ -20,6 +20,9 @@ void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int 
 /// A caption that sizes itself to its text, placed at `pos`.
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint pos,
                    const QFont& font, const QColor& colour);
+/// Names, places, colours and sizes `label` as a caption.
+void styleCaption(QLabel* label, const QString& name, QPoint pos, const QFont& font,
+                  const QColor& colour);
 
 /// The banner picture at `pos`, clipped by the window's edges.
 QLabel* addBanner(QWidget* parent, QPoint pos);

@@ -1,5 +1,6 @@
 #include "app/unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -8,6 +9,8 @@
 
 #include "app/unit2.h"
 #include "app/unit3.h"
+#include "app/view_descriptions.h"
+#include "controls/accessibility.h"
 #include "drawing/canvas.h"
 #include "drawing/colors.h"
 #include "views/box_view.h"
@@ -20,6 +23,8 @@ namespace {
 gas::ClockSeededRandom random_source;
 
 constexpr int kClientWidth = 634, kClientHeight = 355;
+// a screen reader is told of new picture descriptions no more often than this, milliseconds
+constexpr int kDescriptionInterval = 1000;
 
 QLabel* static_text(const QString& caption, int left, int top, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
@@ -36,6 +41,9 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  controls::installAccessibility();
+  // the focus is shown from the start, not only once the keyboard has moved it
+  setAttribute(Qt::WA_KeyboardFocusChange);
   QFont tahoma(QStringLiteral("Tahoma"));
   tahoma.setPixelSize(11);
   setFont(tahoma);
@@ -45,6 +53,7 @@ TForm1::TForm1(QWidget* parent)
   setCentralWidget(client);
   buildControls(client);
   buildMenu();
+  describeControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   Timer1 = new controls::Timer(33, true, this);
@@ -82,7 +91,7 @@ void TForm1::buildControls(QWidget* client) {
                                     {QStringLiteral("N"), QStringLiteral("2N")}, 0, client);
   Radion->setGeometry(518, 230, 84, 73);
 
-  StaticText_czas = new QLabel(QStringLiteral("StaticText_czas"), client);
+  StaticText_czas = new controls::StaticText(QStringLiteral("StaticText_czas"), client);
   StaticText_czas->setGeometry(234, 312, 48, 21);
   QFont clock = font();
   clock.setPixelSize(14);
@@ -100,7 +109,8 @@ void TForm1::buildControls(QWidget* client) {
 }
 
 void TForm1::buildMenu() {
-  MainMenu1 = menuBar();
+  MainMenu1 = new controls::MenuBar(this);
+  setMenuBar(MainMenu1);
   Start1 = MainMenu1->addAction(QStringLiteral("Start"), this, &TForm1::Start1Click);
   Pauza1 = MainMenu1->addAction(QStringLiteral("Pauza"), this, &TForm1::Pauza1Click);
   Kontynuacja1 =
@@ -111,6 +121,38 @@ void TForm1::buildMenu() {
   Opisprogramu1 =
       Pomoc1->addAction(QStringLiteral("Opis programu"), this, &TForm1::Opisprogramu1Click);
   Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
+  // the desktop's usual keys; assistive technology reads them as the commands' key bindings
+  Koniec1->setShortcut(QKeySequence::Quit);
+  Opisprogramu1->setShortcut(QKeySequence::HelpContents);
+}
+
+void TForm1::describeControls() {
+  rys1->setAccessibleName(tr("Naczynie z gazami"));
+  StaticText1->setBuddy(rys2);
+  tlo1->setDecoration(true);
+  tlo2->setDecoration(true);
+  Gauge1->setAccessibleName(tr("Udział czerwonego gazu w lewej połowie naczynia"));
+  Gauge2->setAccessibleName(tr("Udział żółtego gazu w lewej połowie naczynia"));
+  StaticText2->setBuddy(suwakt);
+  suwakt->setAccessibleDescription(
+      tr("Od Tmin równej %1 do Tmax równej %2").arg(suwakt->minimum()).arg(suwakt->maximum()));
+  Radion->item(0)->setAccessibleDescription(tr("76 cząstek"));
+  Radion->item(1)->setAccessibleDescription(tr("152 cząstki"));
+  StaticText_czas->setAccessibleName(tr("Czas"));
+}
+
+void TForm1::describeViews() {
+  // the first frame is always described; later ones only while a screen reader listens
+  if (described_.isValid() &&
+      !(QAccessible::isActive() && described_.elapsed() >= kDescriptionInterval)) {
+    return;
+  }
+  described_.start();
+  for (const auto& [image, text] : {std::pair{rys1, ViewDescriptions::vessel(simulation)},
+                                    std::pair{rys2, ViewDescriptions::speeds(simulation)}}) {
+    if (text == image->accessibleDescription()) continue;
+    image->setAccessibleDescription(text);
+  }
 }
 
 void TForm1::FormCreate() {
@@ -148,15 +190,18 @@ void TForm1::FormCreate() {
 void TForm1::rysuj() {
   const views::BoxFrame frame = views::box_view(simulation);
   // with nobody in the left half the share is undefined: the gauges stay
-  if (frame.gauge1) Gauge1->setProgress(*frame.gauge1);
-  Gauge2->setProgress(100 - Gauge1->progress());
+  if (frame.gauge1) {
+    Gauge1->setProgress(*frame.gauge1);
+    Gauge2->setProgress(100 - *frame.gauge1);
+  }
   rys1->Draw(0, 0, frame.picture);
   rys2->Draw(0, 0, views::speed_view(simulation));
+  describeViews();
 }
 
 void TForm1::poczatek() {
   gas::poczatek(simulation, Radion->ItemIndex(), suwakt->Position(), random_source);
-  StaticText_czas->setText(QStringLiteral("t=0"));
+  StaticText_czas->setCaption(QStringLiteral("t=0"));
 }
 
 void TForm1::ruch() { gas::ruch(simulation); }
@@ -207,7 +252,7 @@ void TForm1::Koniec1Click() { std::exit(0); }
 
 void TForm1::Timer2Timer() {
   ++simulation.elapsed;
-  StaticText_czas->setText(QStringLiteral("t=") + QString::number(simulation.elapsed));
+  StaticText_czas->setCaption(QStringLiteral("t=") + QString::number(simulation.elapsed));
 }
 
 void TForm1::suwaktChange() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -10,8 +11,10 @@
 
 #include "controls/gauge.h"
 #include "controls/image.h"
+#include "controls/menu_bar.h"
 #include "controls/radio_group.h"
 #include "controls/scroll_bar.h"
+#include "controls/static_text.h"
 #include "controls/timer.h"
 #include "gas/model.h"
 
@@ -32,7 +35,7 @@ class TForm1 : public QMainWindow {
   controls::Image* rys2;    ///< the speed distribution, 140 x 110 pixels
   QLabel* StaticText1;
   controls::Gauge* Gauge2;  ///< 100 minus Gauge1
-  QMenuBar* MainMenu1;
+  controls::MenuBar* MainMenu1;
   QAction* Start1;
   QAction* Pauza1;
   QAction* Restart1;
@@ -47,9 +50,9 @@ class TForm1 : public QMainWindow {
   QLabel* StaticText2;
   QLabel* StaticText3;
   QLabel* StaticText4;
-  controls::RadioGroup* Radion;  ///< particle count: "N" (76) or "2N" (152)
-  controls::Timer* Timer2;       ///< the clock, 1000 ms
-  QLabel* StaticText_czas;       ///< "t=" and the whole seconds
+  controls::RadioGroup* Radion;           ///< particle count: "N" (76) or "2N" (152)
+  controls::Timer* Timer2;                ///< the clock, 1000 ms
+  controls::StaticText* StaticText_czas;  ///< "t=" and the whole seconds
 
   /// Draws one frame of the current state: vessel, gauges, speed distribution.
   void rysuj();
@@ -76,4 +79,9 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void buildControls(QWidget* client);
   void buildMenu();
+  void describeControls();
+  /// Keeps the pictures' descriptions for assistive technology current, at most once a second.
+  void describeViews();
+
+  QElapsedTimer described_;  // since the pictures' descriptions were last brought up to date
 };

@@ -39,6 +39,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   Memo1->setFont(pixelFont("Arial", 11));
   QPalette white = Memo1->palette();
   white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
   Memo1->setPalette(white);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

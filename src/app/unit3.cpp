@@ -1,9 +1,7 @@
 #include "app/unit3.h"
 
 #include <QDesktopServices>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -12,20 +10,22 @@
 
 #include "app/info_window.h"
 #include "app/web_address.h"
+#include "controls/accessibility.h"
 
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
+  controls::installAccessibility();
   setUpInfoWindow(this, "Opis programu", QSize(421, 317), 11);
 
-  Label2 = addCaption(this, "Label2", kWebAddress, QPoint(8, 295), pixelFont("Arial", 11),
-                      palette().color(QPalette::WindowText));
+  Label2 = new controls::LinkLabel(kWebAddress, this);
+  styleCaption(Label2, "Label2", QPoint(8, 295), pixelFont("Arial", 11),
+               palette().color(QPalette::WindowText));
   QFont linkFont = Label2->font();
   linkFont.setUnderline(true);
   Label2->setFont(linkFont);
   Label2->adjustSize();
   Label2->setToolTip("Połącz się ze stroną internetową");
-  Label2->setCursor(Qt::PointingHandCursor);
-  Label2->installEventFilter(this);
+  connect(Label2, &controls::LinkLabel::Click, this, &Tform3::Label1Click);
 
   Image1 = addBanner(this, QPoint(0, -3));
   Label3 = addCaption(this, "Label3", kCopyright, QPoint(284, 295), pixelFont("Arial", 11),
@@ -41,8 +41,15 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+  QPalette paper = RichEdit1->palette();
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::Text, Qt::black);
+  RichEdit1->setPalette(paper);
   keepEnterInside(RichEdit1);
+  // Tab leaves the read-only text for the link instead of being swallowed by it
+  RichEdit1->setTabChangesFocus(true);
   setTabOrder(OKButton, RichEdit1);
+  setTabOrder(RichEdit1, Label2);
 
   StaticText8 =
       addCaption(this, "StaticText8", "Freeware", QPoint(56, 263), pixelFont("Arial", 10), Qt::red);
@@ -57,15 +64,6 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
 void Tform3::Label1Click() {
   // nothing to tell the user if no browser answers; the window simply stays open
   QDesktopServices::openUrl(QUrl(kWebAddress));
-}
-
-bool Tform3::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Label1Click();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void Tform3::SetTextAttr(const QColor& colour, FontStyles style) {

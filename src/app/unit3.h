@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/font_style.h"
+#include "controls/link_label.h"
 
 class QLabel;
 class QPushButton;
@@ -19,21 +20,17 @@ class Tform3 : public QDialog {
   /// Builds the window and its text; `owner` is the main window (may be null).
   explicit Tform3(QWidget* owner);
 
-  QPushButton* OKButton;  ///< default button, closes with accept()
-  QTextEdit* RichEdit1;   ///< the read-only description
-  QLabel* StaticText8;    ///< "Freeware"
-  QLabel* Label2;         ///< the web link
-  QLabel* Image1;         ///< the banner
-  QLabel* StaticText2;    ///< "KORVEL"
-  QLabel* StaticText1;    ///< the program's title
-  QLabel* Label3;         ///< the copyright notice
+  QPushButton* OKButton;        ///< default button, closes with accept()
+  QTextEdit* RichEdit1;         ///< the read-only description
+  QLabel* StaticText8;          ///< "Freeware"
+  controls::LinkLabel* Label2;  ///< the web link
+  QLabel* Image1;               ///< the banner
+  QLabel* StaticText2;          ///< "KORVEL"
+  QLabel* StaticText1;          ///< the program's title
+  QLabel* Label3;               ///< the copyright notice
 
   /// Opens the web page in the default browser; a failure is ignored.
   void Label1Click();
-
- protected:
-  /// Turns a left click on Label2 into Label1Click.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();

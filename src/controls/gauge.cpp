@@ -1,5 +1,6 @@
 #include "controls/gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,11 @@ void Gauge::setProgress(int progress) {
   if (progress == progress_) return;
   progress_ = progress;
   update();
+  // built only while a screen reader listens, so the animation pays nothing otherwise
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, progress_);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Gauge::paintEvent(QPaintEvent*) {

@@ -6,7 +6,9 @@
 
 namespace controls {
 
-/// Shows a picture of its own size that stays until drawn over; starts white.
+/// Shows a picture of its own size that stays until drawn over; starts white. Assistive
+/// technology sees a graphic with the widget's accessible name and description, or nothing at
+/// all when the picture is marked as decoration.
 class Image : public QWidget {
   Q_OBJECT
 
@@ -20,11 +22,16 @@ class Image : public QWidget {
   /// at (x, y) pixels, and shows the result.
   void Draw(int x, int y, const QImage& graphic);
 
+  /// Marks the picture as decoration that carries no information of its own.
+  void setDecoration(bool decoration) { decoration_ = decoration; }
+  bool isDecoration() const { return decoration_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  bool decoration_ = false;
 };
 
 }  // namespace controls
