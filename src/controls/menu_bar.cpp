@@ -1,6 +1,5 @@
 #include "controls/menu_bar.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -46,11 +45,12 @@ MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
 }
 
 void MenuBar::toggleKeyboardMode() {
-  // Qt keeps its keyboard mode to itself and enters it on a tap of Alt, so F10 taps Alt
-  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-  QCoreApplication::sendEvent(window(), &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-  QCoreApplication::sendEvent(window(), &release);
+  // Qt keeps its keyboard mode to itself and enters it on a tap of Alt, so F10 taps Alt. A key
+  // event of Alt itself reports the Alt modifier flipped: pressed, it says Alt is down.
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QMenuBar::eventFilter(this, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QMenuBar::eventFilter(this, &release);
 }
 
 }  // namespace controls

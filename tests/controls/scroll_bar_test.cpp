@@ -47,6 +47,28 @@ TEST(ScrollBar, TakesTheKeyboardFocus) {
   EXPECT_TRUE(bar.focusPolicy() & Qt::ClickFocus);
 }
 
+TEST(ScrollBar, ShowsTheFocusWithAFrame) {
+  QWidget window;
+  controls::ScrollBar bar(2, 8, 4, &window);
+  bar.setGeometry(0, 0, 137, 17);
+  QWidget elsewhere(&window);
+  elsewhere.setFocusPolicy(Qt::StrongFocus);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  elsewhere.setFocus();
+  const QImage plain = bar.grab().toImage();
+  bar.setFocus();
+  ASSERT_TRUE(bar.hasFocus());
+  const QImage focused = bar.grab().toImage();
+  // the frame runs along the bar's length, over the track and the arrow buttons alike
+  int changed = 0;
+  for (int x = 0; x < plain.width(); ++x) {
+    for (int y : {0, 1, 15, 16}) changed += plain.pixel(x, y) != focused.pixel(x, y);
+  }
+  EXPECT_GT(changed, plain.width());
+}
+
 TEST(ScrollBar, DraggingFiresAtEveryNewPosition) {
   controls::ScrollBar bar(2, 8, 2);
   QSignalSpy changes(&bar, &controls::ScrollBar::OnChange);
