@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "app/classic_palette.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/view_descriptions.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  useClassicPalette();
   controls::installAccessibility();
   // the focus is shown from the start, not only once the keyboard has moved it
   setAttribute(Qt::WA_KeyboardFocusChange);
