@@ -5,4 +5,5 @@
 /// clock, the coloured captions and the coloured runs of the description keep the light
 /// background they were chosen for, and the window face, the partition, the histogram's field and
 /// the information windows' faces are one colour (the palette's window and button colours agree).
+/// Call it before the first window is built: a window takes its palette when it is created.
 void useClassicPalette();

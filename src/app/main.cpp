@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <cstdio>
 
+#include "app/classic_palette.h"
 #include "app/unit1.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Merenka w gazach"));
   QApplication::setDesktopFileName(QStringLiteral("pl.korvel.MerenkaWGazach"));
   load_tahoma();
+  useClassicPalette();
   TForm1 Form1;
   return QApplication::exec();
 }

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "app/classic_palette.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/view_descriptions.h"
@@ -34,6 +33,12 @@ QLabel* static_text(const QString& caption, int left, int top, QWidget* parent) 
   return label;
 }
 
+// the desktop's keys for a standard command, or `fallback` where the platform names none
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& fallback) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+  return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -42,7 +47,6 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-  useClassicPalette();
   controls::installAccessibility();
   // the focus is shown from the start, not only once the keyboard has moved it
   setAttribute(Qt::WA_KeyboardFocusChange);
@@ -124,8 +128,8 @@ void TForm1::buildMenu() {
       Pomoc1->addAction(QStringLiteral("Opis programu"), this, &TForm1::Opisprogramu1Click);
   Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
   // the desktop's usual keys; assistive technology reads them as the commands' key bindings
-  Koniec1->setShortcut(QKeySequence::Quit);
-  Opisprogramu1->setShortcut(QKeySequence::HelpContents);
+  Koniec1->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+  Opisprogramu1->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 }
 
 void TForm1::describeControls() {

@@ -51,6 +51,15 @@ void MenuBar::toggleKeyboardMode() {
   QMenuBar::eventFilter(this, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
   QMenuBar::eventFilter(this, &release);
+  // Qt starts on the first command even when it is disabled; start on one that can be run
+  if (activeAction() && !activeAction()->isEnabled()) {
+    for (QAction* command : actions()) {
+      if (command->isEnabled() && command->isVisible() && !command->isSeparator()) {
+        setActiveAction(command);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace controls

@@ -14,7 +14,8 @@ class MenuBar : public QMenuBar {
  public:
   explicit MenuBar(QWidget* parent = nullptr);
 
-  /// Puts the keyboard on the first command, or takes it off when it is already there.
+  /// Puts the keyboard on the first command that is enabled, or takes it off when it is already
+  /// there.
   void toggleKeyboardMode();
 };
 

@@ -56,6 +56,13 @@ TEST_P(MenuBarInStyle, F10EnterRunsTheFirstCommandAndGivesTheFocusBack) {
   EXPECT_TRUE(w.box->hasFocus());
 }
 
+TEST_P(MenuBarInStyle, F10StartsOnTheFirstEnabledCommand) {
+  Window w;
+  w.first->setEnabled(false);
+  w.press(Qt::Key_F10);
+  EXPECT_EQ(w.bar->activeAction(), w.second);
+}
+
 TEST_P(MenuBarInStyle, ArrowsMovePastDisabledCommandsAndEscapeLeaves) {
   Window w;
   QSignalSpy runs(w.fourth, &QAction::triggered);
