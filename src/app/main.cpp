@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <cstdio>
 
+#include "app/translation.h"
 #include "app/unit1.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  installDesktopTranslations();
   QApplication::setApplicationName(QStringLiteral("Merenka w gazach"));
   QApplication::setDesktopFileName(QStringLiteral("pl.korvel.MerenkaWGazach"));
   load_tahoma();

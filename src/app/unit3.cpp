@@ -15,15 +15,15 @@
 
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
-  setUpInfoWindow(this, "Opis programu", QSize(421, 317), 11);
+  setUpInfoWindow(this, tr("Opis programu"), QSize(421, 317), 11);
 
-  Label2 = addCaption(this, "Label2", kWebAddress, QPoint(8, 295), pixelFont("Arial", 11),
+  Label2 = addCaption(this, "Label2", webAddress(), QPoint(8, 295), pixelFont("Arial", 11),
                       palette().color(QPalette::WindowText));
   QFont linkFont = Label2->font();
   linkFont.setUnderline(true);
   Label2->setFont(linkFont);
   Label2->adjustSize();
-  Label2->setToolTip("Połącz się ze stroną internetową");
+  Label2->setToolTip(tr("Połącz się ze stroną internetową"));
   Label2->setCursor(Qt::PointingHandCursor);
   Label2->installEventFilter(this);
 
@@ -44,8 +44,8 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   keepEnterInside(RichEdit1);
   setTabOrder(OKButton, RichEdit1);
 
-  StaticText8 =
-      addCaption(this, "StaticText8", "Freeware", QPoint(56, 263), pixelFont("Arial", 10), Qt::red);
+  StaticText8 = addCaption(this, "StaticText8", tr("Freeware"), QPoint(56, 263),
+                           pixelFont("Arial", 10), Qt::red);
   StaticText2 = addCaption(this, "StaticText2", "KORVEL", QPoint(288, 17),
                            pixelFont("Verdana", 22, true), kMaroon);
   StaticText1 = addCaption(this, "StaticText1", "Merenka w gazach", QPoint(60, 29),
@@ -56,7 +56,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
 
 void Tform3::Label1Click() {
   // nothing to tell the user if no browser answers; the window simply stays open
-  QDesktopServices::openUrl(QUrl(kWebAddress));
+  QDesktopServices::openUrl(QUrl(webAddress()));
 }
 
 bool Tform3::eventFilter(QObject* watched, QEvent* event) {
