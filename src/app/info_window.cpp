@@ -1,5 +1,6 @@
 #include "app/info_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ QLabel* addBanner(QWidget* parent, QPoint pos) {
 }
 
 QPushButton* addOkButton(QDialog* window, QPoint pos) {
-  auto* button = new QPushButton("OK", window);
+  auto* button = new QPushButton(QCoreApplication::translate("InfoWindow", "OK"), window);
   button->setObjectName("OKButton");
   button->setGeometry(QRect(pos, QSize(75, 25)));
   button->setDefault(true);

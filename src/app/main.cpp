@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/classic_palette.h"
+#include "app/translation.h"
 #include "app/unit1.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  installDesktopTranslations();
   QApplication::setApplicationName(QStringLiteral("Merenka w gazach"));
   QApplication::setDesktopFileName(QStringLiteral("pl.korvel.MerenkaWGazach"));
   load_tahoma();

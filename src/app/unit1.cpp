@@ -87,14 +87,14 @@ void TForm1::buildControls(QWidget* client) {
   Gauge2 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow), 20, client);
   Gauge2->setGeometry(325, 274, 70, 25);
 
-  StaticText1 = static_text(QStringLiteral("Rozkład prędkości"), 518, 24, client);
+  StaticText1 = static_text(tr("Rozkład prędkości"), 518, 24, client);
   suwakt = new controls::ScrollBar(2, 8, 4, client);
   suwakt->setGeometry(490, 175, 137, 17);
-  StaticText2 = static_text(QStringLiteral("Temperatura"), 526, 159, client);
-  StaticText3 = static_text(QStringLiteral("Tmin"), 492, 198, client);
-  StaticText4 = static_text(QStringLiteral("Tmax"), 600, 198, client);
-  Radion = new controls::RadioGroup(QStringLiteral("Liczba cząstek"),
-                                    {QStringLiteral("N"), QStringLiteral("2N")}, 0, client);
+  StaticText2 = static_text(tr("Temperatura"), 526, 159, client);
+  StaticText3 = static_text(tr("Tmin"), 492, 198, client);
+  StaticText4 = static_text(tr("Tmax"), 600, 198, client);
+  //: the title of a group box 84 pixels wide
+  Radion = new controls::RadioGroup(tr("Liczba cząstek"), {tr("N"), tr("2N")}, 0, client);
   Radion->setGeometry(518, 230, 84, 73);
 
   StaticText_czas = new controls::StaticText(QStringLiteral("StaticText_czas"), client);
@@ -117,16 +117,14 @@ void TForm1::buildControls(QWidget* client) {
 void TForm1::buildMenu() {
   MainMenu1 = new controls::MenuBar(this);
   setMenuBar(MainMenu1);
-  Start1 = MainMenu1->addAction(QStringLiteral("Start"), this, &TForm1::Start1Click);
-  Pauza1 = MainMenu1->addAction(QStringLiteral("Pauza"), this, &TForm1::Pauza1Click);
-  Kontynuacja1 =
-      MainMenu1->addAction(QStringLiteral("Kontynuacja"), this, &TForm1::Kontynuacja1Click);
-  Restart1 = MainMenu1->addAction(QStringLiteral("Restart"), this, &TForm1::Restart1Click);
-  Koniec1 = MainMenu1->addAction(QStringLiteral("Koniec"), this, &TForm1::Koniec1Click);
-  Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
-  Opisprogramu1 =
-      Pomoc1->addAction(QStringLiteral("Opis programu"), this, &TForm1::Opisprogramu1Click);
-  Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
+  Start1 = MainMenu1->addAction(tr("Start"), this, &TForm1::Start1Click);
+  Pauza1 = MainMenu1->addAction(tr("Pauza"), this, &TForm1::Pauza1Click);
+  Kontynuacja1 = MainMenu1->addAction(tr("Kontynuacja"), this, &TForm1::Kontynuacja1Click);
+  Restart1 = MainMenu1->addAction(tr("Restart"), this, &TForm1::Restart1Click);
+  Koniec1 = MainMenu1->addAction(tr("Koniec"), this, &TForm1::Koniec1Click);
+  Pomoc1 = MainMenu1->addMenu(tr("Pomoc"));
+  Opisprogramu1 = Pomoc1->addAction(tr("Opis programu"), this, &TForm1::Opisprogramu1Click);
+  Oprogramie1 = Pomoc1->addAction(tr("O programie"), this, &TForm1::Oprogramie1Click);
   // the desktop's usual keys; assistive technology reads them as the commands' key bindings
   Koniec1->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
   Opisprogramu1->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
@@ -207,7 +205,7 @@ void TForm1::rysuj() {
 
 void TForm1::poczatek() {
   gas::poczatek(simulation, Radion->ItemIndex(), suwakt->Position(), random_source);
-  StaticText_czas->setCaption(QStringLiteral("t=0"));
+  StaticText_czas->setCaption(tr("t=%1").arg(0));
 }
 
 void TForm1::ruch() { gas::ruch(simulation); }
@@ -258,7 +256,7 @@ void TForm1::Koniec1Click() { std::exit(0); }
 
 void TForm1::Timer2Timer() {
   ++simulation.elapsed;
-  StaticText_czas->setCaption(QStringLiteral("t=") + QString::number(simulation.elapsed));
+  StaticText_czas->setCaption(tr("t=%1").arg(simulation.elapsed));
 }
 
 void TForm1::suwaktChange() {

@@ -6,27 +6,9 @@
 
 #include "app/info_window.h"
 
-namespace {
-
-// Ten lines, short enough that none of them wraps in the memo.
-constexpr const char* kTerms[] = {
-    "Program „Merenka w gazach”, zwany dalej programem,",
-    "jest własnością swojego autora – KORVEL.",
-    "Program jest bezpłatny (freeware), co oznacza,",
-    "że wolno go bez opłat używać i przekazywać innym.",
-    "Programu nie wolno sprzedawać ani przekazywać innym",
-    "za opłatą. Wolno go rozpowszechniać wyłącznie",
-    "w niezmienionej postaci.",
-    "Autor dołożył wszelkich starań, aby program działał",
-    "poprawnie, lecz nie odpowiada za żadne szkody",
-    "wynikłe z jego użycia.",
-};
-
-}  // namespace
-
 Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   setObjectName("form2");
-  setUpInfoWindow(this, "O programie", QSize(396, 265), 9);
+  setUpInfoWindow(this, tr("O programie"), QSize(396, 265), 9);
 
   Image1 = addBanner(this, QPoint(0, 0));
   Label2 = addCaption(this, "Label2", kCopyright, QPoint(264, 243), pixelFont("Arial", 11),
@@ -44,15 +26,27 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  for (const char* line : kTerms) Memo1->appendPlainText(line);
+  // one text, so that a translator sees whole sentences
+  //: Ten lines; each must fit one line of the box, 309 pixels wide in Arial 11 px.
+  Memo1->setPlainText(
+      tr("Program „Merenka w gazach”, zwany dalej programem,\n"
+         "jest własnością swojego autora – KORVEL.\n"
+         "Program jest bezpłatny (freeware), co oznacza,\n"
+         "że wolno go bez opłat używać i przekazywać innym.\n"
+         "Programu nie wolno sprzedawać ani przekazywać innym\n"
+         "za opłatą. Wolno go rozpowszechniać wyłącznie\n"
+         "w niezmienionej postaci.\n"
+         "Autor dołożył wszelkich starań, aby program działał\n"
+         "poprawnie, lecz nie odpowiada za żadne szkody\n"
+         "wynikłe z jego użycia."));
   Memo1->setReadOnly(true);
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->moveCursor(QTextCursor::Start);
   keepEnterInside(Memo1);
   setTabOrder(OKButton, Memo1);
 
-  StaticText8 =
-      addCaption(this, "StaticText8", "Freeware", QPoint(79, 244), pixelFont("Arial", 11), Qt::red);
+  StaticText8 = addCaption(this, "StaticText8", tr("Freeware"), QPoint(79, 244),
+                           pixelFont("Arial", 11), Qt::red);
   StaticText1 = addCaption(this, "StaticText1", "KORVEL", QPoint(293, 44),
                            pixelFont("Verdana", 22, true), kMaroon);
   StaticText2 = addCaption(this, "StaticText2", "Merenka w gazach", QPoint(79, 56),

@@ -15,16 +15,16 @@
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
   controls::installAccessibility();
-  setUpInfoWindow(this, "Opis programu", QSize(421, 317), 11);
+  setUpInfoWindow(this, tr("Opis programu"), QSize(421, 317), 11);
 
-  Label2 = new controls::LinkLabel(kWebAddress, this);
+  Label2 = new controls::LinkLabel(webAddress(), this);
   styleCaption(Label2, "Label2", QPoint(8, 295), pixelFont("Arial", 11),
                palette().color(QPalette::WindowText));
   QFont linkFont = Label2->font();
   linkFont.setUnderline(true);
   Label2->setFont(linkFont);
   Label2->adjustSize();
-  Label2->setToolTip("Połącz się ze stroną internetową");
+  Label2->setToolTip(tr("Połącz się ze stroną internetową"));
   connect(Label2, &controls::LinkLabel::Click, this, &Tform3::Label1Click);
 
   Image1 = addBanner(this, QPoint(0, -3));
@@ -51,8 +51,8 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setTabOrder(OKButton, RichEdit1);
   setTabOrder(RichEdit1, Label2);
 
-  StaticText8 =
-      addCaption(this, "StaticText8", "Freeware", QPoint(56, 263), pixelFont("Arial", 10), Qt::red);
+  StaticText8 = addCaption(this, "StaticText8", tr("Freeware"), QPoint(56, 263),
+                           pixelFont("Arial", 10), Qt::red);
   StaticText2 = addCaption(this, "StaticText2", "KORVEL", QPoint(288, 17),
                            pixelFont("Verdana", 22, true), kMaroon);
   StaticText1 = addCaption(this, "StaticText1", "Merenka w gazach", QPoint(60, 29),
@@ -63,7 +63,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
 
 void Tform3::Label1Click() {
   // nothing to tell the user if no browser answers; the window simply stays open
-  QDesktopServices::openUrl(QUrl(kWebAddress));
+  QDesktopServices::openUrl(QUrl(webAddress()));
 }
 
 void Tform3::SetTextAttr(const QColor& colour, FontStyles style) {

@@ -1,84 +1,75 @@
 // The description's wording and formatting, apart from the window's layout.
 #include <QTextEdit>
+#include <iterator>
 
+#include "app/marked_text.h"
 #include "app/unit3.h"
 #include "app/web_address.h"
 
 void Tform3::FormCreate() {
-  const FontStyles plain;
-  const FontStyles link = FontStyle::Underline;
-  const QString address = kWebAddress;
+  // one string per paragraph, so that a translator sees whole sentences
+  const QString paragraphs[] = {
+      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+      tr("Zjawisko <blue>dyfuzji</blue> polega na samorzutnym przenikaniu cząsteczek w kierunku "
+         "obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego "
+         "ruchu cieplnego cząsteczek i ich nieustannych zderzeń."),
+      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+      tr("To właśnie <blue>dyfuzja</blue> sprawia, że substancje w fazie gazowej lub ciekłej "
+         "mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. "
+         "<blue>Dyfuzja</blue> jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją "
+         "przyspiesza. <blue>Dyfuzja</blue> należy do zjawisk transportu: w drodze do stanu "
+         "równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. "
+         "Ponieważ <blue>dyfuzja</blue> przenosi cząsteczki z miejsc o większym stężeniu do miejsc "
+         "o mniejszym stężeniu, jest przykładem <blue>transportu masy.</blue>"),
+      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+      tr("Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” "
+         "w polskiej Wikipedii: <link/>."),
+      // a visually empty line between the two halves of the text
+      QStringLiteral(" "),
+      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+      tr("Program przedstawia <blue>mieszanie się</blue> dwóch gazów: <yellow>„żółtego”</yellow> "
+         "i <red>„czerwonego”</red>, które na początku znajdują się w oddzielnych naczyniach. "
+         "Polecenie <blue>Start</blue> z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany "
+         "stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie <blue>Pauza</blue> "
+         "zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom "
+         "cząsteczek w danej chwili. Polecenie <blue>Kontynuacja</blue> pozwala programowi działać "
+         "dalej, a polecenie <blue>Restart</blue> przywraca sytuację początkową."),
+      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+      tr("Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. "
+         "Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. "
+         "Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella "
+         "dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby "
+         "cząsteczek w symulacji. W programie można zmieniać <blue>temperaturę gazu</blue> "
+         "(średnią energię kinetyczną cząsteczek) oraz <blue>liczbę</blue> cząstek."),
+      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+      tr("O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej "
+         "w Wikipedii, zaczynając od tego samego artykułu: <link/>."),
+  };
+  const QString address = webAddress();
 
   SetTextFont("Times New Roman", 10);
-
-  AddText("Zjawisko ");
-  AddColouredText(Qt::blue, plain, "dyfuzji");
-  AddText(
-      " polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. "
-      "To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek "
-      "i ich nieustannych zderzeń.");
-
-  LinesAdd("To właśnie ");
-  AddColouredText(Qt::blue, plain, "dyfuzja");
-  AddText(
-      " sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, "
-      "aż stężenie każdego składnika wyrówna się w całej objętości. ");
-  AddColouredText(Qt::blue, plain, "Dyfuzja");
-  AddText(" jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. ");
-  AddColouredText(Qt::blue, plain, "Dyfuzja");
-  AddText(
-      " należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest "
-      "materia, energia, pęd lub ładunek elektryczny. Ponieważ ");
-  AddColouredText(Qt::blue, plain, "dyfuzja");
-  AddText(
-      " przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, "
-      "jest przykładem ");
-  AddColouredText(Qt::blue, plain, "transportu masy.");
-
-  LinesAdd(
-      "Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” "
-      "w polskiej Wikipedii: ");
-  AddColouredText(Qt::blue, link, address);
-  AddText(".");
-
-  LinesAdd(" ");
-
-  LinesAdd("Program przedstawia ");
-  AddColouredText(Qt::blue, plain, "mieszanie się");
-  AddText(" dwóch gazów: ");
-  AddColouredText(Qt::yellow, plain, "„żółtego”");
-  AddText(" i ");
-  AddColouredText(Qt::red, plain, "„czerwonego”");
-  AddText(", które na początku znajdują się w oddzielnych naczyniach. Polecenie ");
-  AddColouredText(Qt::blue, plain, "Start");
-  AddText(
-      " z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić "
-      "na wskaźnikach pod naczyniami. Polecenie ");
-  AddColouredText(Qt::blue, plain, "Pauza");
-  AddText(
-      " zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom "
-      "cząsteczek w danej chwili. Polecenie ");
-  AddColouredText(Qt::blue, plain, "Kontynuacja");
-  AddText(" pozwala programowi działać dalej, a polecenie ");
-  AddColouredText(Qt::blue, plain, "Restart");
-  AddText(" przywraca sytuację początkową.");
-
-  LinesAdd(
-      "Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. "
-      "Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. "
-      "Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella "
-      "dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby "
-      "cząsteczek w symulacji. W programie można zmieniać ");
-  AddColouredText(Qt::blue, plain, "temperaturę gazu");
-  AddText(" (średnią energię kinetyczną cząsteczek) oraz ");
-  AddColouredText(Qt::blue, plain, "liczbę");
-  AddText(" cząstek.");
-
-  LinesAdd(
-      "O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej "
-      "w Wikipedii, zaczynając od tego samego artykułu: ");
-  AddColouredText(Qt::blue, link, address);
-  AddText(".");
+  for (std::size_t i = 0; i < std::size(paragraphs); ++i) {
+    if (i > 0) LinesAdd(QString());
+    for (const MarkedRun& run : splitMarkedText(paragraphs[i], address)) {
+      switch (run.mark) {
+        case Mark::None:
+          AddText(run.text);
+          break;
+        case Mark::Blue:
+          AddColouredText(Qt::blue, FontStyles(), run.text);
+          break;
+        case Mark::Yellow:
+          AddColouredText(Qt::yellow, FontStyles(), run.text);
+          break;
+        case Mark::Red:
+          AddColouredText(Qt::red, FontStyles(), run.text);
+          break;
+        case Mark::Link:
+          AddColouredText(Qt::blue, FontStyle::Underline, run.text);
+          break;
+      }
+    }
+  }
 
   // the reader starts at the top, not where the text was built
   RichEdit1->moveCursor(QTextCursor::Start);

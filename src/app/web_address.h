@@ -1,4 +1,13 @@
 #pragma once
 
-/// The page on diffusion shown by the Description window and opened by its link.
-inline constexpr char kWebAddress[] = "https://pl.wikipedia.org/wiki/Dyfuzja";
+#include <QCoreApplication>
+#include <QString>
+
+/// The page on diffusion in Polish, the source language.
+//: the article on diffusion in this language's Wikipedia
+inline constexpr char kWebAddress[] =
+    QT_TRANSLATE_NOOP("WebAddress", "https://pl.wikipedia.org/wiki/Dyfuzja");
+
+/// The page on diffusion in the user's language: the Description window's link
+/// opens it and its text names it.
+inline QString webAddress() { return QCoreApplication::translate("WebAddress", kWebAddress); }

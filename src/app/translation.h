@@ -1,0 +1,25 @@
+// The language of the windows: Polish, the language the texts are written in,
+// or one of the translations embedded in the program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The language the program's texts are written in.
+inline constexpr char kSourceLanguage[] = "pl";
+
+/// The languages of the embedded translations, as ISO 639 codes, e.g. {"en"}.
+QStringList translatedLanguages();
+
+/// The language to show for the user's `uiLanguages` (most wanted first, as
+/// QLocale::uiLanguages gives them): the first that is Polish or among
+/// `translated`; Polish when none is, as for the C locale.
+QString chooseLanguage(const QStringList& uiLanguages, const QStringList& translated);
+
+/// Installs the program's and Qt's own translations into `language`, replacing
+/// those of an earlier call; Polish has only Qt's. Needs the application object.
+void installTranslations(const QString& language);
+
+/// Installs the translations of the desktop's user-interface language (LANGUAGE,
+/// LC_ALL, LC_MESSAGES, LANG) and returns the language chosen.
+QString installDesktopTranslations();

@@ -1,0 +1,141 @@
+// The three windows with the English translation installed.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "app/translation.h"
+#include "app/unit1.h"
+#include "app/unit2.h"
+#include "app/unit3.h"
+#include "qt_printers.h"
+#include "text_runs.h"
+
+namespace {
+
+const QString kEnglishAddress = "https://en.wikipedia.org/wiki/Diffusion";
+
+class English : public testing::Test {
+ protected:
+  void SetUp() override { installTranslations("en"); }
+  void TearDown() override { installTranslations(kSourceLanguage); }
+};
+
+QStringList captionsOf(const QWidget& menu) {
+  QStringList captions;
+  for (const QAction* item : menu.actions()) captions << item->text();
+  return captions;
+}
+
+TEST_F(English, MainWindowSpeaksEnglish) {
+  TForm1 form;
+  EXPECT_EQ(captionsOf(*form.MainMenu1),
+            QStringList({"Start", "Pause", "Resume", "Restart", "Quit", "Help"}));
+  EXPECT_EQ(captionsOf(*form.Pomoc1), QStringList({"Description", "About"}));
+  EXPECT_EQ(form.StaticText1->text(), "Speed distribution");
+  EXPECT_EQ(form.StaticText2->text(), "Temperature");
+  EXPECT_EQ(form.StaticText3->text(), "Tmin");
+  EXPECT_EQ(form.StaticText4->text(), "Tmax");
+  EXPECT_EQ(form.Radion->title(), "Particles");
+  EXPECT_EQ(form.Radion->item(0)->text(), "N");
+  EXPECT_EQ(form.Radion->item(1)->text(), "2N");
+  EXPECT_EQ(form.StaticText_czas->text(), "t=0");
+  // the program's name stays as it is
+  EXPECT_EQ(form.windowTitle(), "Merenka w gazach");
+}
+
+TEST_F(English, AboutWindowSpeaksEnglish) {
+  Tform2 window(nullptr);
+  EXPECT_EQ(window.windowTitle(), "About");
+  EXPECT_EQ(window.OKButton->text(), "OK");
+  EXPECT_EQ(window.StaticText8->text(), "Freeware");
+  const QTextDocument& terms = *window.Memo1->document();
+  EXPECT_EQ(terms.blockCount(), 10);
+  EXPECT_EQ(terms.begin().text(), "The program “Merenka w gazach”, hereafter the program,");
+  EXPECT_TRUE(terms.toPlainText().contains("KORVEL"));
+  EXPECT_TRUE(terms.toPlainText().contains("freeware"));
+}
+
+TEST_F(English, DescriptionWindowSpeaksEnglish) {
+  Tform3 window(nullptr);
+  EXPECT_EQ(window.windowTitle(), "Description");
+  EXPECT_EQ(window.Label2->text(), kEnglishAddress);
+  EXPECT_EQ(window.Label2->toolTip(), "Open the web page");
+  const QTextDocument& document = *window.RichEdit1->document();
+  ASSERT_EQ(document.blockCount(), 7);
+  EXPECT_TRUE(document.begin().text().startsWith("The phenomenon of diffusion is"));
+  EXPECT_EQ(document.findBlockByNumber(3).text(), " ");
+  EXPECT_TRUE(document.findBlockByNumber(2).text().endsWith("Wikipedia: " + kEnglishAddress + "."));
+  EXPECT_TRUE(document.lastBlock().text().endsWith(kEnglishAddress + "."));
+}
+
+TEST_F(English, DescriptionColoursTheEnglishWords) {
+  struct Expected {
+    int paragraph;
+    QString text;
+    QColor colour;
+    bool underline;
+  };
+  const QColor blue(Qt::blue), yellow(Qt::yellow), red(Qt::red);
+  const std::vector<Expected> table = {
+      {1, "diffusion", blue, false},
+      {2, "diffusion", blue, false},
+      {2, "Diffusion", blue, false},
+      {2, "Diffusion", blue, false},
+      {2, "diffusion", blue, false},
+      {2, "mass transport.", blue, false},
+      {3, kEnglishAddress, blue, true},
+      {5, "mixing", blue, false},
+      {5, "“yellow”", yellow, false},
+      {5, "“red”", red, false},
+      {5, "Start", blue, false},
+      {5, "Pause", blue, false},
+      {5, "Resume", blue, false},
+      {5, "Restart", blue, false},
+      {6, "temperature of the gas", blue, false},
+      {6, "number", blue, false},
+      {7, kEnglishAddress, blue, true},
+  };
+  Tform3 window(nullptr);
+  const std::vector<MarkedSpan> spans = markedSpans(*window.RichEdit1->document());
+  ASSERT_EQ(spans.size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(table[i].text.toStdString());
+    EXPECT_EQ(spans[i].paragraph, table[i].paragraph);
+    EXPECT_EQ(spans[i].text, table[i].text);
+    EXPECT_EQ(spans[i].colour, table[i].colour);
+    EXPECT_EQ(spans[i].underline, table[i].underline);
+  }
+}
+
+// Records the pages the window asks the desktop to open.
+class PageOpener : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(English, LinkOpensTheEnglishPage) {
+  PageOpener opener;
+  QDesktopServices::setUrlHandler("https", &opener, "open");
+  Tform3 window(nullptr);
+  window.show();
+  QTest::mouseClick(window.Label2, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler("https");
+  ASSERT_EQ(opener.opened.size(), 1);
+  EXPECT_EQ(opener.opened[0], QUrl(kEnglishAddress));
+}
+
+}  // namespace
+
+#include "english_windows_test.moc"
