@@ -1,0 +1,97 @@
+// merenka-mixing: runs the gas model as the program does, without a window,
+// over many seeds for every temperature and both particle counts, and prints
+// the times to mixing, the settled speeds against the laws, the temperature
+// dependence and the far jumps as plain text tables.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "case_result.h"
+#include "program_run.h"
+#include "report.h"
+#include "run_record.h"
+#include "seeded_random.h"
+
+namespace {
+
+struct Options {
+  int seeds = 100;
+  std::uint64_t first_seed = 1;
+  mixing::RunPlan plan;
+};
+
+constexpr const char* kUsage =
+    "usage: merenka-mixing [--seeds N] [--ticks N] [--first-seed S]\n"
+    "  --seeds N       runs per particle count and temperature (default 100)\n"
+    "  --ticks N       ticks of 33 ms after Start per run (default 3000, 99 s)\n"
+    "  --first-seed S  shifts every run's seed (default 1)\n"
+    "The run of count n at temperature T with index r uses the seed\n"
+    "S + 1000003 (10 n + T) + r.\n";
+
+bool parse(int argc, char** argv, Options& options) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string name = argv[k];
+    if (k + 1 >= argc) return false;
+    const long value = std::strtol(argv[++k], nullptr, 10);
+    if (value <= 0) return false;
+    if (name == "--seeds") {
+      options.seeds = static_cast<int>(value);
+    } else if (name == "--ticks") {
+      options.plan.ticks = static_cast<int>(value);
+    } else if (name == "--first-seed") {
+      options.first_seed = static_cast<std::uint64_t>(value);
+    } else {
+      return false;
+    }
+  }
+  // settled speeds are sampled in the last two thirds of the run
+  options.plan.equilibration_ticks = options.plan.ticks / 3;
+  return true;
+}
+
+std::uint64_t seed_of(const Options& options, int n_particles, int temperature, int run) {
+  return options.first_seed +
+         1000003ull * static_cast<std::uint64_t>(10 * n_particles + temperature) +
+         static_cast<std::uint64_t>(run);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<mixing::CaseResult> cases;
+  for (const int n : {mixing::kParticlesN, mixing::kParticles2N}) {
+    for (int temperature = 2; temperature <= 8; ++temperature) {
+      mixing::CaseResult result;
+      result.n_particles = n;
+      result.temperature = temperature;
+      for (int run = 0; run < options.seeds; ++run) {
+        const std::uint64_t seed = seed_of(options, n, temperature, run);
+        mixing::SeededRandom random(seed);
+        const gas::SimulationState state = mixing::started_state(n, temperature, random);
+        result.time_step = state.time_step;
+        result.add(mixing::record_run(state, options.plan), seed);
+      }
+      std::cerr << "N=" << n << " T=" << temperature << " done\n";
+      cases.push_back(std::move(result));
+    }
+  }
+  std::cout << "merenka-mixing: " << options.seeds << " runs per setting, " << options.plan.ticks
+            << " ticks each after Start; speeds sampled every " << options.plan.snapshot_every
+            << " ticks after tick " << options.plan.equilibration_ticks << "\n\n";
+  mixing::print_mixing(std::cout, cases);
+  mixing::print_activation(std::cout, cases);
+  mixing::print_speeds(std::cout, cases);
+  mixing::print_jumps(std::cout, cases);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  std::cerr << "took " << took.count() << " s\n";
+  return 0;
+}

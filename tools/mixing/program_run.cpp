@@ -1,0 +1,28 @@
+#include "program_run.h"
+
+namespace mixing {
+
+gas::SimulationState started_state(int n_particles, int temperature, gas::RandomSource& random) {
+  gas::SimulationState state;
+  state.box_width = 480;
+  state.box_height = 240;
+  const int radion_item_index = n_particles == kParticlesN ? 0 : 1;
+  gas::poczatek(state, radion_item_index, temperature, random);
+  state.partition_removed = true;
+  return state;
+}
+
+double ticks_to_seconds(int ticks) { return ticks * (kTickMilliseconds / 1000.0); }
+
+double ticks_to_model_time(int ticks, double time_step) { return ticks * time_step; }
+
+double kinetic_energy(const gas::SimulationState& state) {
+  double sum = 0;
+  for (int k = 1; k <= state.n_particles; ++k) {
+    const gas::TParticle& p = state.particles[k];
+    sum += 0.5 * (p.vx * p.vx + p.vy * p.vy);
+  }
+  return sum;
+}
+
+}  // namespace mixing

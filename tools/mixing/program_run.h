@@ -1,0 +1,35 @@
+// A run of the gas model as the program makes it, without a window: the
+// initial state of the window's rebuild, "Start" at once, one time step per
+// animation tick.
+#pragma once
+
+#include "gas/model.h"
+#include "gas/random_source.h"
+
+namespace mixing {
+
+/// The program's animation tick, milliseconds; each tick makes one time step of
+/// 0.03 units of model time, so one second of the clock is about 30 steps.
+inline constexpr int kTickMilliseconds = 33;
+
+/// The particle counts of the two choices, "N" and "2N".
+inline constexpr int kParticlesN = 76;
+inline constexpr int kParticles2N = 152;
+
+/// A state rebuilt as the window rebuilds it (vessel 480 x 240 pixels, then poczatek with the
+/// given count and temperature) and then started: the partition is removed before the first step.
+/// n_particles: 76 or 152; temperature: 2..8.
+gas::SimulationState started_state(int n_particles, int temperature, gas::RandomSource& random);
+
+/// Seconds of the program's run after `ticks` animation ticks of 33 ms (the clock itself shows
+/// the whole seconds of this).
+double ticks_to_seconds(int ticks);
+
+/// Units of model time after `ticks` time steps of `time_step` each.
+double ticks_to_model_time(int ticks, double time_step);
+
+/// Total kinetic energy of the live particles, per unit mass: the sum of v^2 / 2
+/// (pixels^2 per unit of model time^2).
+double kinetic_energy(const gas::SimulationState& state);
+
+}  // namespace mixing

@@ -1,0 +1,16 @@
+// Numbers as plain text for the tool's tables.
+#pragma once
+
+#include <string>
+
+#include "quartiles.h"
+
+namespace mixing {
+
+/// `value` with `decimals` digits after the point.
+std::string fixed(double value, int decimals);
+
+/// "median [lower-upper]", each with `decimals` digits after the point.
+std::string quartile_text(const Quartiles& q, int decimals);
+
+}  // namespace mixing

@@ -1,0 +1,45 @@
+// make-screenshot: builds the program's main window on Qt's offscreen platform,
+// chooses "Start", lets the animation run and saves the window with its menu
+// bar as a PNG.
+//   make-screenshot [file.png] [seconds]   (defaults: main-window.png, 10)
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/unit1.h"
+
+namespace {
+
+// the faces the program loads at start-up (src/app/main.cpp), so the picture has its letters
+void load_tahoma() {
+  for (const char* path :
+       {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    if (QFile::exists(QString::fromLatin1(path))) QFontDatabase::addApplicationFont(path);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // no display is needed: the window is drawn in memory
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  load_tahoma();
+  const QString path =
+      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main-window.png");
+  const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
+
+  TForm1 window;
+  window.Start1->trigger();
+  bool saved = false;
+  QTimer::singleShot(seconds * 1000, &app, [&] {
+    saved = window.grab().save(path, "PNG");
+    QApplication::quit();
+  });
+  QApplication::exec();
+  if (!saved) std::fprintf(stderr, "make-screenshot: could not write %s\n", qPrintable(path));
+  return saved ? 0 : 1;
+}
