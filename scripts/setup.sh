@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream dpkg-dev file lintian help2man clang-format
+  desktop-file-utils appstream dpkg-dev file lintian help2man clang-format qt6-svg-dev
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 missing=()
