@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file lintian help2man clang-format qt6-svg-dev
+  xvfb xauth x11-utils
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 missing=()
