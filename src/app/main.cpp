@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   // X11 takes the window's class from the application name and Wayland its
   // app_id from the desktop file name: the desktop entry names both
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
-  QApplication::setDesktopFileName(QStringLiteral("pl.korvel.MerenkaWGazach"));
+  QApplication::setDesktopFileName(QStringLiteral("pl.korvel.merenka_w_gazach"));
   std::optional<DisplayGuard> guard(std::in_place);
   QApplication app(argc, argv);
   guard.reset();
