@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -26,6 +28,15 @@ class EnterSwallower : public QObject {
   }
 };
 
+// The frame a window will get is known only once it is shown: the owner's frame
+// stands in for it, as Qt does when it places a dialog over its owner.
+QSize frameOf(const QWidget* window) {
+  const QWidget* owner = window->parentWidget();
+  if (owner == nullptr) return {};
+  owner = owner->window();
+  return owner->frameGeometry().size() - owner->geometry().size();
+}
+
 }  // namespace
 
 QFont pixelFont(const QString& face, int pixels, bool bold) {
@@ -43,6 +54,11 @@ void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int 
   // the focus is shown from the start, not only once the keyboard has moved it
   window->setAttribute(Qt::WA_KeyboardFocusChange);
   window->setFixedSize(client);
+  // centred on the screen, not on the main window that owns it; once moved, the
+  // dialog keeps its place when shown
+  window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client + frameOf(window),
+                                   window->screen()->availableGeometry())
+                   .topLeft());
   window->setFont(pixelFont("MS Sans Serif", fontPixels));
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));

@@ -14,7 +14,8 @@ class QWidget;
 /// A font of the given face whose characters are `pixels` high.
 QFont pixelFont(const QString& face, int pixels, bool bold = false);
 
-/// Turns `window` into a fixed-size modal information window with a close button only.
+/// Turns `window` into a fixed-size modal information window with a close button only,
+/// centred on the screen.
 void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int fontPixels);
 
 /// A caption that sizes itself to its text, placed at `pos`.

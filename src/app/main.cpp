@@ -2,8 +2,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <cstdio>
+#include <optional>
 
 #include "app/classic_palette.h"
+#include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/translation.h"
 #include "app/unit1.h"
 
@@ -18,29 +21,29 @@ void load_tahoma() {
   }
 }
 
-// Qt aborts with a terse message when it finds no display; say plainly why
-// the window cannot open instead.
-bool display_available() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+// --help and --version answer without a display: the arguments are read by a
+// QCoreApplication, which needs none, before the QApplication looks for one.
+std::optional<int> answerCommandLine(int& argc, char** argv) {
+  const QCoreApplication reader(argc, argv);
+  const CommandLineOutcome outcome = readCommandLine(QCoreApplication::arguments());
+  if (outcome.openWindow) return std::nullopt;
+  std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
+  std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
+  return outcome.exitStatus;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!display_available()) {
-    std::fputs(
-        "merenka-w-gazach: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-        "The program needs a graphical desktop; start it from a desktop session, or under\n"
-        "a virtual display such as: xvfb-run merenka-w-gazach\n",
-        stderr);
-    return 1;
-  }
+  if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+  // X11 takes the window's class from the application name and Wayland its
+  // app_id from the desktop file name: the desktop entry names both
+  QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+  QApplication::setDesktopFileName(QStringLiteral("pl.korvel.merenka_w_gazach"));
+  std::optional<DisplayGuard> guard(std::in_place);
   QApplication app(argc, argv);
+  guard.reset();
   installDesktopTranslations();
-  QApplication::setApplicationName(QStringLiteral("Merenka w gazach"));
-  QApplication::setDesktopFileName(QStringLiteral("pl.korvel.MerenkaWGazach"));
   load_tahoma();
   useClassicPalette();
   TForm1 Form1;

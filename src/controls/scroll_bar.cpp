@@ -1,6 +1,7 @@
 #include "controls/scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -53,6 +54,20 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
   frame.state |= QStyle::State_KeyboardFocusChange;
   frame.backgroundColor = palette().color(QPalette::Window);
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::MiddleButton) {
+    QScrollBar::mousePressEvent(event);
+    return;
+  }
+  // the release needs no such turn: the bar ends a press of either button
+  QMouseEvent left(event->type(), event->position(), event->scenePosition(),
+                   event->globalPosition(), Qt::LeftButton,
+                   (event->buttons() & ~Qt::MiddleButton) | Qt::LeftButton, event->modifiers(),
+                   event->pointingDevice());
+  QScrollBar::mousePressEvent(&left);
+  event->setAccepted(left.isAccepted());
 }
 
 }  // namespace controls

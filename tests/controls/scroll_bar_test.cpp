@@ -79,11 +79,34 @@ TEST(ScrollBar, DraggingFiresAtEveryNewPosition) {
   EXPECT_EQ(bar.Position(), 8);
 }
 
-TEST(ScrollBar, ClickingTheTrackMovesByOne) {
+struct ClickCase {
+  const char* name;
+  Qt::MouseButton button;
+  int x;  // pixels from the left end of a 137 px bar whose thumb sits at 4 of 2..8
+  int to;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+class ScrollBarTrackClicks : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(ScrollBarTrackClicks, MoveByOne) {
+  const ClickCase& c = GetParam();
   controls::ScrollBar bar(2, 8, 4);
   bar.resize(137, 17);
-  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(125, 8));
-  EXPECT_EQ(bar.Position(), 5);
+  QSignalSpy changes(&bar, &controls::ScrollBar::OnChange);
+  QTest::mouseClick(&bar, c.button, Qt::NoModifier, QPoint(c.x, 8));
+  EXPECT_EQ(bar.Position(), c.to);
+  EXPECT_EQ(changes.count(), 1);
 }
+
+// styles let a middle click jump to the place clicked; here it acts as a left one
+INSTANTIATE_TEST_SUITE_P(
+    Track, ScrollBarTrackClicks,
+    testing::Values(ClickCase{"LeftRightOfTheThumb", Qt::LeftButton, 125, 5},
+                    ClickCase{"LeftLeftOfTheThumb", Qt::LeftButton, 20, 3},
+                    ClickCase{"MiddleRightOfTheThumb", Qt::MiddleButton, 125, 5},
+                    ClickCase{"MiddleLeftOfTheThumb", Qt::MiddleButton, 20, 3}),
+    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

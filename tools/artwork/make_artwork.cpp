@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cstdio>
 
 #include "pictogram.h"
@@ -30,17 +31,37 @@ QImage banner() {
 }
 
 // A tile in the banner's colours keeps the picture legible on dark and light panels.
-QImage icon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
+void drawIcon(QPainter& p, int size) {
   p.setRenderHint(QPainter::Antialiasing);
   const double s = size / 32.0;
   p.setPen(Qt::NoPen);
   p.setBrush(creamToTan(0, size));
   p.drawRoundedRect(QRectF(0, 0, size, size), 3 * s, 3 * s);
   drawLecturer(p, QRectF(0, 0, size, size));
+}
+
+QImage icon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  drawIcon(p, size);
   return image;
+}
+
+// the same drawing, recorded as vectors on the 32 px grid for desktops that scale it
+bool saveScalableIcon(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(32, 32));
+  svg.setViewBox(QRect(0, 0, 32, 32));
+  svg.setTitle("Merenka w gazach");
+  QPainter p;
+  if (!p.begin(&svg)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  drawIcon(p, 32);
+  return p.end();
 }
 
 bool save(const QImage& image, const QString& path, const char* format, int quality = -1) {
@@ -59,11 +80,14 @@ int main(int argc, char** argv) {
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
   root.mkpath("packaging/icons");
+  root.mkpath("src/app/resources");
   bool ok = save(banner(), root.filePath("src/app/resources/banner.jpg"), "JPEG", 92);
   ok = save(icon(32), root.filePath("src/app/resources/icon.png"), "PNG") && ok;
-  for (int size : {64, 128, 256}) {
+  // the sizes of the freedesktop icon theme beside the 32 px one above
+  for (int size : {16, 24, 48, 64, 128, 256}) {
     const QString name = QString("packaging/icons/merenka-w-gazach-%1.png").arg(size);
     ok = save(icon(size), root.filePath(name), "PNG") && ok;
   }
+  ok = saveScalableIcon(root.filePath("packaging/icons/merenka-w-gazach.svg")) && ok;
   return ok ? 0 : 1;
 }
