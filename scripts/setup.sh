@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file lintian help2man clang-format qt6-svg-dev
   xvfb xauth x11-utils
+  at-spi2-core dbus-daemon python3-pyatspi
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 missing=()

@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""The running program as a screen reader hears it: over the real AT-SPI bus, the main window's
+controls by role and name, "Start" chosen through the bridge as Orca would, and what changes."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+
+
+def application():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "merenka-w-gazach":
+                return app
+        time.sleep(0.1)
+    sys.exit("the program never appeared on the accessibility bus")
+
+
+def controls(node, found):
+    """Every object below node, by (role, name); the first of each pair wins."""
+    for child in node:
+        if child is None:
+            continue
+        found.setdefault((child.getRoleName(), child.name), child)
+        controls(child, found)
+    return found
+
+
+def check(condition, message):
+    if not condition:
+        print("FAILED:", message)
+        sys.exit(1)
+
+
+program = subprocess.Popen([PROGRAM])
+try:
+    found = controls(application(), {})
+    vessel = found[("image", "Naczynie z gazami")]
+    speeds = found[("image", "Rozkład prędkości")]
+    red = found[("progress bar", "Udział czerwonego gazu w lewej połowie naczynia")]
+    yellow = found[("progress bar", "Udział żółtego gazu w lewej połowie naczynia")]
+    temperature = found[("scroll bar", "Temperatura")]
+    clock = found[("label", "Czas")]
+    start = found[("menu item", "Start")]
+    quit_item = found[("menu item", "Koniec")]
+
+    check(vessel.description.startswith("Przegroda stoi."), vessel.description)
+    check("krzywa ma szczyt" in speeds.description, speeds.description)
+    check(red.queryValue().currentValue == 100 and yellow.queryValue().currentValue == 0,
+          "gauges at start-up")
+    value = temperature.queryValue()
+    check((value.minimumValue, value.currentValue, value.maximumValue) == (2, 4, 8),
+          "temperature range")
+    check(clock.queryText().getText(0, -1) == "t=0", "clock at start-up")
+    check(quit_item.queryAction().getKeyBinding(0) == "Ctrl+Q", "Koniec's key")
+    decoration = [c for (role, name), c in found.items() if role == "image" and not name]
+    check(decoration and all(not c.getState().contains(pyatspi.STATE_SHOWING)
+                             for c in decoration), "the grey strips are not presented")
+
+    start.queryAction().doAction(0)
+    time.sleep(2.6)
+    check(vessel.description.startswith("Przegroda usunięta."), vessel.description)
+    seconds = clock.queryText().getText(0, -1)
+    check(seconds.startswith("t=") and int(seconds[2:]) >= 1, seconds)
+    share = red.queryValue().currentValue
+    check(share < 100 and share + yellow.queryValue().currentValue == 100,
+          f"gauges after Start: {share}")
+    print("1 passed, 0 failed")
+finally:
+    program.terminate()
+    program.wait()
