@@ -51,13 +51,22 @@ void MenuBar::toggleKeyboardMode() {
   QMenuBar::eventFilter(this, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
   QMenuBar::eventFilter(this, &release);
+  // the bar may hold the focus already, when the control that had it was disabled meanwhile
+  if (hasFocus()) leaveDisabledCommand();
+}
+
+void MenuBar::focusInEvent(QFocusEvent* event) {
+  QMenuBar::focusInEvent(event);
+  if (event->reason() == Qt::MenuBarFocusReason) leaveDisabledCommand();
+}
+
+void MenuBar::leaveDisabledCommand() {
   // Qt starts on the first command even when it is disabled; start on one that can be run
-  if (activeAction() && !activeAction()->isEnabled()) {
-    for (QAction* command : actions()) {
-      if (command->isEnabled() && command->isVisible() && !command->isSeparator()) {
-        setActiveAction(command);
-        break;
-      }
+  if (!activeAction() || activeAction()->isEnabled()) return;
+  for (QAction* command : actions()) {
+    if (command->isEnabled() && command->isVisible() && !command->isSeparator()) {
+      setActiveAction(command);
+      return;
     }
   }
 }

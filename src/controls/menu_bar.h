@@ -5,9 +5,9 @@
 
 namespace controls {
 
-/// A menu bar that F10 puts the keyboard on (and takes it off again) in every style, as Alt does
-/// where the style offers it. While the keyboard is on it, Left and Right move, Enter runs the
-/// command, Escape leaves, and the selected command is highlighted.
+/// A menu bar that F10 or Alt puts the keyboard on (and takes it off again) in every style, on the
+/// first command that is enabled. While the keyboard is on it, Left and Right move, Enter runs
+/// the command, Escape leaves, and the selected command is highlighted.
 class MenuBar : public QMenuBar {
   Q_OBJECT
 
@@ -17,6 +17,13 @@ class MenuBar : public QMenuBar {
   /// Puts the keyboard on the first command that is enabled, or takes it off when it is already
   /// there.
   void toggleKeyboardMode();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  /// Moves the keyboard from a disabled command to the first enabled one.
+  void leaveDisabledCommand();
 };
 
 }  // namespace controls

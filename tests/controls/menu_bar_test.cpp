@@ -56,10 +56,14 @@ TEST_P(MenuBarInStyle, F10EnterRunsTheFirstCommandAndGivesTheFocusBack) {
   EXPECT_TRUE(w.box->hasFocus());
 }
 
-TEST_P(MenuBarInStyle, F10StartsOnTheFirstEnabledCommand) {
+TEST_P(MenuBarInStyle, F10AndAltStartOnTheFirstEnabledCommand) {
   Window w;
   w.first->setEnabled(false);
   w.press(Qt::Key_F10);
+  EXPECT_EQ(w.bar->activeAction(), w.second);
+  w.press(Qt::Key_Escape);
+  QTest::keyClick(w.box, Qt::Key_Alt, Qt::AltModifier);
+  EXPECT_TRUE(w.bar->hasFocus());
   EXPECT_EQ(w.bar->activeAction(), w.second);
 }
 
