@@ -4,7 +4,7 @@
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/app/info_window.cpp" line="81"/>
+        <location filename="../src/app/info_window.cpp" line="97"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -132,7 +132,7 @@
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/app/unit2.cpp" line="32"/>
+        <location filename="../src/app/unit2.cpp" line="33"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -161,7 +161,12 @@ arising from its use.</translation>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/unit2.cpp" line="48"/>
+        <location filename="../src/app/unit2.cpp" line="20"/>
+        <source>Warunki używania</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <location filename="../src/app/unit2.cpp" line="49"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -179,7 +184,12 @@ arising from its use.</translation>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/app/unit3.cpp" line="54"/>
+        <location filename="../src/app/unit3.cpp" line="37"/>
+        <source>Opis zjawiska i poleceń</source>
+        <translation>The phenomenon and the commands</translation>
+    </message>
+    <message>
+        <location filename="../src/app/unit3.cpp" line="55"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>

@@ -17,6 +17,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
+  Memo1->setAccessibleName(tr("Warunki używania"));
   Memo1->setGeometry(79, 80, 309, 147);
   Memo1->setFont(pixelFont("Arial", 11));
   QPalette white = Memo1->palette();

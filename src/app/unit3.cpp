@@ -34,6 +34,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
 
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName("RichEdit1");
+  RichEdit1->setAccessibleName(tr("Opis zjawiska i poleceń"));
   RichEdit1->setGeometry(60, 53, 353, 204);
   RichEdit1->setFont(pixelFont("Times New Roman", 13));
   RichEdit1->setReadOnly(true);

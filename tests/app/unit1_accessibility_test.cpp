@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 
 #include "accessibility_events.h"
 #include "app/unit1.h"
+#include "app/unit2.h"
+#include "app/unit3.h"
 
 namespace {
 
@@ -70,6 +74,16 @@ TEST(Accessibility, TheGreyStripsAreDecoration) {
   TForm1 form;
   EXPECT_TRUE(accessible(form.tlo1)->state().invisible);
   EXPECT_TRUE(accessible(form.tlo2)->state().invisible);
+}
+
+TEST(Accessibility, InformationWindowsNameTheirTextsAndTheLink) {
+  Tform3 description(nullptr);
+  EXPECT_EQ(accessible(description.RichEdit1)->text(QAccessible::Name), "Opis zjawiska i poleceń");
+  QAccessibleInterface* link = accessible(description.Label2);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  EXPECT_EQ(link->text(QAccessible::Name), "https://pl.wikipedia.org/wiki/Dyfuzja");
+  Tform2 about(nullptr);
+  EXPECT_EQ(accessible(about.Memo1)->text(QAccessible::Name), "Warunki używania");
 }
 
 TEST(Accessibility, ScrollBarSpansTminToTmax) {
