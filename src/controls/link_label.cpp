@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+
+#include "controls/focus_frame.h"
 
 namespace controls {
 
@@ -42,14 +42,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void LinkLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  QStylePainter painter(this);
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.backgroundColor = palette().color(backgroundRole());
-  // some styles draw the frame only once the keyboard has moved the focus; here it always has
-  frame.state |= QStyle::State_KeyboardFocusChange;
-  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  if (hasFocus()) drawFocusFrame(this);
 }
 
 }  // namespace controls

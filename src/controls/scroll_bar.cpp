@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+
+#include "controls/focus_frame.h"
 
 namespace controls {
 
@@ -47,13 +47,7 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
 void ScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   // most styles draw no focus on a scroll bar, yet here it is where the keys act
-  if (!hasFocus()) return;
-  QStylePainter painter(this);
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.state |= QStyle::State_KeyboardFocusChange;
-  frame.backgroundColor = palette().color(QPalette::Window);
-  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  if (hasFocus()) drawFocusFrame(this);
 }
 
 void ScrollBar::mousePressEvent(QMouseEvent* event) {
