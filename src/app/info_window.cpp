@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "controls/focus_frame.h"
+#include "controls/push_button.h"
+
 namespace {
 
 // A reader pressing Enter in the text expects nothing to happen, not the window to close.
@@ -51,8 +54,7 @@ void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int 
                          Qt::WindowCloseButtonHint);
   window->setWindowTitle(caption);
   window->setModal(true);
-  // the focus is shown from the start, not only once the keyboard has moved it
-  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  controls::showFocusFromTheStart(window);
   window->setFixedSize(client);
   // centred on the screen, not on the main window that owns it; once moved, the
   // dialog keeps its place when shown
@@ -94,7 +96,7 @@ QLabel* addBanner(QWidget* parent, QPoint pos) {
 }
 
 QPushButton* addOkButton(QDialog* window, QPoint pos) {
-  auto* button = new QPushButton(QCoreApplication::translate("InfoWindow", "OK"), window);
+  auto* button = new controls::PushButton(QCoreApplication::translate("InfoWindow", "OK"), window);
   button->setObjectName("OKButton");
   button->setGeometry(QRect(pos, QSize(75, 25)));
   button->setDefault(true);

@@ -11,6 +11,7 @@
 #include "app/unit3.h"
 #include "app/view_descriptions.h"
 #include "controls/accessibility.h"
+#include "controls/focus_frame.h"
 #include "drawing/canvas.h"
 #include "drawing/colors.h"
 #include "views/box_view.h"
@@ -48,8 +49,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   controls::installAccessibility();
-  // the focus is shown from the start, not only once the keyboard has moved it
-  setAttribute(Qt::WA_KeyboardFocusChange);
+  controls::showFocusFromTheStart(this);
   QFont tahoma(QStringLiteral("Tahoma"));
   tahoma.setPixelSize(11);
   setFont(tahoma);
