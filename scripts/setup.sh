@@ -12,7 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file lintian help2man clang-format qt6-svg-dev
   xvfb xauth x11-utils
-  at-spi2-core dbus-daemon python3-pyatspi
+  # the tests of a screen reader's view over the real bus, and of a dark desktop style
+  at-spi2-core dbus-daemon python3-pyatspi adwaita-qt6
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 missing=()
