@@ -3,10 +3,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/unit1.h"
 #include "app/unit3.h"
@@ -73,7 +75,20 @@ TEST_F(Keyboard, TabMovesBetweenTheTwoControlsThatTakeTheFocus) {
   EXPECT_EQ(simulation.temperature, 8.0);
 }
 
-TEST_F(Keyboard, F1OpensTheDescriptionWhosePartsTabReaches) {
+// Records the pages the program asks the desktop to open.
+class PageOpener : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(Keyboard, F1OpensTheDescriptionWhoseLinkTabAndEnterFollow) {
+  PageOpener browser;
+  QDesktopServices::setUrlHandler("https", &browser, "open");
   bool opened = false;
   QList<QWidget*> order, expected;
   QTimer::singleShot(100, &form, [&] {
@@ -82,16 +97,21 @@ TEST_F(Keyboard, F1OpensTheDescriptionWhosePartsTabReaches) {
     if (!description) return;
     opened = true;
     expected = {description->OKButton, description->RichEdit1, description->Label2,
-                description->OKButton};
-    for (int step = 0; step < 4; ++step) {
+                description->OKButton, description->RichEdit1, description->Label2};
+    for (int step = 0; step < 5; ++step) {
       order.append(QApplication::focusWidget());
       press(Qt::Key_Tab);
     }
-    description->reject();
+    order.append(QApplication::focusWidget());
+    press(Qt::Key_Return);  // on the link: opens the page, and the window stays
+    press(Qt::Key_Space);
+    if (description->isVisible()) description->reject();
   });
   press(Qt::Key_F1);
+  QDesktopServices::unsetUrlHandler("https");
   ASSERT_TRUE(opened);
   EXPECT_EQ(order, expected);
+  EXPECT_EQ(browser.opened, QList<QUrl>(2, QUrl("https://pl.wikipedia.org/wiki/Dyfuzja")));
 }
 
 // the desktop's bridge answers a command's key binding with its accelerator text
@@ -121,3 +141,5 @@ TEST(KeyboardQuit, CtrlQEndsTheProgramWithExitCodeZero) {
 }
 
 }  // namespace
+
+#include "unit1_keyboard_test.moc"
