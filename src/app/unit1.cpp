@@ -24,6 +24,10 @@ namespace {
 gas::ClockSeededRandom random_source;
 
 constexpr int kClientWidth = 634, kClientHeight = 355;
+// the animation tick, milliseconds: each one advances the model by one time_step
+constexpr int kTickInterval = 33;
+// the clock counts whole seconds, milliseconds
+constexpr int kClockInterval = 1000;
 // a screen reader is told of new picture descriptions no more often than this, milliseconds
 constexpr int kDescriptionInterval = 1000;
 
@@ -62,8 +66,8 @@ TForm1::TForm1(QWidget* parent)
   describeControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  Timer1 = new controls::Timer(33, true, this);
-  Timer2 = new controls::Timer(1000, false, this);
+  Timer1 = new controls::Timer(kTickInterval, true, this);
+  Timer2 = new controls::Timer(kClockInterval, false, this);
   connect(Timer1, &controls::Timer::OnTimer, this, &TForm1::Timer1Timer);
   connect(Timer2, &controls::Timer::OnTimer, this, &TForm1::Timer2Timer);
   connect(suwakt, &controls::ScrollBar::OnChange, this, &TForm1::suwaktChange);
