@@ -4,24 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 
 #include "gas/model.h"
 
 namespace {
-
-/// A fixed-seed source, so every run measures the same scene.
-class SeededRandom final : public gas::RandomSource {
- public:
-  void reseed() override {}
-  std::int32_t uniform_int(std::int32_t n) override {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-  }
-  double uniform_real() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
- private:
-  std::mt19937_64 engine_{42};
-};
 
 constexpr int kStepsPerBatch = 100;
 constexpr int kWarmUpSteps = 1000;
@@ -31,7 +17,8 @@ gas::SimulationState warmed_up_scene(int radion) {
   gas::SimulationState state;
   state.box_width = 480;
   state.box_height = 240;
-  SeededRandom random;
+  // a fixed seed, so every run measures the same scene
+  gas::SeededRandom random(42);
   gas::poczatek(state, radion, 4, random);
   state.partition_removed = true;
   for (int step = 0; step < kWarmUpSteps; ++step) gas::ruch(state);

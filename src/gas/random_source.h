@@ -33,4 +33,20 @@ class ClockSeededRandom final : public RandomSource {
   std::mt19937_64 engine_;
 };
 
+/// A reproducible generator for tests, benchmarks and tools: a Mersenne twister fixed by its
+/// seed, whose draws are built by hand so that they do not depend on the standard library's
+/// distributions. reseed() keeps drawing from the same sequence, so a run is fixed by its seed.
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed);
+  void reseed() override;
+  /// Uniform in [0, n); the modulo bias is below 2^-50 for the n the model asks for.
+  std::int32_t uniform_int(std::int32_t n) override;
+  /// Uniform in [0, 1) with 53 random bits.
+  double uniform_real() override;
+
+ private:
+  std::mt19937_64 engine_;
+};
+
 }  // namespace gas

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
-#include <random>
 
 #include "gas/model.h"
 
@@ -25,25 +24,6 @@ inline void PrintTo(const TParticle& p, std::ostream* out) {
 }  // namespace gas
 
 namespace gas_test {
-
-/// A reproducible source: a fixed-seed 64-bit Mersenne twister whose draws are
-/// built by hand, so they do not depend on the standard library's distributions.
-class SeededRandom final : public gas::RandomSource {
- public:
-  /// seed: picks the whole sequence; reseed() keeps drawing from it.
-  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-  /// Does nothing: a test wants the same sequence on every run.
-  void reseed() override {}
-  /// Uniform in [0, n); the modulo bias is below 2^-50 for the n used here.
-  std::int32_t uniform_int(std::int32_t n) override {
-    return static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
-  }
-  /// Uniform in [0, 1) with 53 random bits.
-  double uniform_real() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
- private:
-  std::mt19937_64 engine_;
-};
 
 /// A state with the parameters a rebuild at temperature 4 gives, n_particles
 /// live entries (the first half red) and every particle at rest at the origin.

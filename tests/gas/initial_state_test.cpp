@@ -41,7 +41,7 @@ class RebuildTest : public ::testing::TestWithParam<RebuildCase> {};
 TEST_P(RebuildTest, SetsParametersPlacesGasesAndDrawsWholeSpeeds) {
   const RebuildCase& c = GetParam();
   SimulationState state = stale_state();
-  gas_test::SeededRandom random(11);
+  gas::SeededRandom random(11);
 
   gas::poczatek(state, c.radion_item_index, c.suwakt_position, random);
 
@@ -169,7 +169,7 @@ class SpeedDistributionTest : public ::testing::TestWithParam<int> {};
 // the whole speeds 0 .. speed_limit + 19; a fixed seed makes it deterministic
 TEST_P(SpeedDistributionTest, AcceptedSpeedsFollowTheMaxwellShape) {
   const int temperature = GetParam();
-  gas_test::SeededRandom random(1000 + temperature);
+  gas::SeededRandom random(1000 + temperature);
   SimulationState state = stale_state();
   std::vector<int> counts;
   int samples = 0;

@@ -53,4 +53,23 @@ TEST(ClockSeededRandom, DrawsStayInTheirHalfOpenRangesAndReachBothEnds) {
   EXPECT_GT(high, 0.999);
 }
 
+TEST(SeededRandom, TheSeedAloneFixesTheSequenceAndReseedKeepsIt) {
+  gas::SeededRandom a(5), b(5), other(6);
+  b.reseed();
+  bool differs = false;
+  for (int draw = 0; draw < 100; ++draw) {
+    const std::int32_t value = a.uniform_int(500);
+    ASSERT_EQ(value, b.uniform_int(500));
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 500);
+    differs |= value != other.uniform_int(500);
+    const double real = a.uniform_real();
+    ASSERT_EQ(real, b.uniform_real());
+    ASSERT_GE(real, 0.0);
+    ASSERT_LT(real, 1.0);
+    other.uniform_real();
+  }
+  EXPECT_TRUE(differs);
+}
+
 }  // namespace

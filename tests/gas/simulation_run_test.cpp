@@ -38,7 +38,7 @@ TEST(SimulationRun, EveryStepEndsFiniteWithEachParticleInItsRegion) {
         SCOPED_TRACE(::testing::Message()
                      << "seed " << seed << ", radion " << plan.radion_item_index << ", temperature "
                      << temperature);
-        gas_test::SeededRandom random(seed++);
+        gas::SeededRandom random(seed++);
         SimulationState state = gas_test::make_state(0);
         gas::poczatek(state, plan.radion_item_index, temperature, random);
         ASSERT_EQ(first_unsound_step(state, plan.steps_per_phase), 0) << "partition standing";
@@ -72,7 +72,7 @@ std::uint64_t state_hash(const SimulationState& state) {
 // pairs or arithmetic shows up here. Recompute it only for a deliberate change
 // of behaviour, or for a new platform after the other tests pass there.
 TEST(SimulationRun, FixedSceneReproducesItsRecordedState) {
-  gas_test::SeededRandom random(2024);
+  gas::SeededRandom random(2024);
   SimulationState state = gas_test::make_state(0);
   gas::poczatek(state, 1, 6, random);
   for (int step = 0; step < 500; ++step) gas::ruch(state);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "case_result.h"
+#include "gas/random_source.h"
 #include "program_run.h"
 #include "report.h"
 #include "run_record.h"
-#include "seeded_random.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       result.temperature = temperature;
       for (int run = 0; run < options.seeds; ++run) {
         const std::uint64_t seed = seed_of(options, n, temperature, run);
-        mixing::SeededRandom random(seed);
+        gas::SeededRandom random(seed);
         const gas::SimulationState state = mixing::started_state(n, temperature, random);
         result.time_step = state.time_step;
         result.add(mixing::record_run(state, options.plan), seed);

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "seeded_random.h"
+#include "gas/random_source.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class StartedState : public testing::TestWithParam<Setting> {};
 
 TEST_P(StartedState, IsTheRebuiltStateWithThePartitionRemoved) {
   const Setting& c = GetParam();
-  mixing::SeededRandom random(11);
+  gas::SeededRandom random(11);
   const gas::SimulationState state = mixing::started_state(c.n_particles, c.temperature, random);
   EXPECT_EQ(state.n_particles, c.n_particles);
   EXPECT_EQ(state.n_half, c.n_particles / 2);
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartedState,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartedState, TheSameSeedGivesTheSameState) {
-  mixing::SeededRandom a(5);
-  mixing::SeededRandom b(5);
-  mixing::SeededRandom c(6);
+  gas::SeededRandom a(5);
+  gas::SeededRandom b(5);
+  gas::SeededRandom c(6);
   const gas::SimulationState first = mixing::started_state(76, 4, a);
   const gas::SimulationState again = mixing::started_state(76, 4, b);
   const gas::SimulationState other = mixing::started_state(76, 4, c);

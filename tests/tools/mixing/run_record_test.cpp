@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gas/measurements.h"
+#include "gas/random_source.h"
 #include "program_run.h"
-#include "seeded_random.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordRun,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordRun, RecordsGaugeOneEveryTickAndKeepsTheEnergy) {
-  mixing::SeededRandom random(3);
+  gas::SeededRandom random(3);
   const gas::SimulationState state = mixing::started_state(76, 4, random);
   const mixing::RunRecord record = mixing::record_run(state, {60, 20, 10});
   ASSERT_EQ(record.shares.size(), 60u);
@@ -76,7 +76,7 @@ TEST(RecordRun, RecordsGaugeOneEveryTickAndKeepsTheEnergy) {
 }
 
 TEST(RecordRun, SamplesTheEarlySpeedsRightAfterTheRebuild) {
-  mixing::SeededRandom random(4);
+  gas::SeededRandom random(4);
   const gas::SimulationState state = mixing::started_state(76, 4, random);
   const mixing::RunRecord record = mixing::record_run(state, {40, 40, 10});
   const gas::SpeedHistogram initial = gas::speed_histogram(state);
