@@ -1,7 +1,6 @@
 // The three windows with the English translation installed.
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
+#include "page_opener.h"
 #include "qt_printers.h"
 #include "text_runs.h"
 
@@ -114,28 +114,13 @@ TEST_F(English, DescriptionColoursTheEnglishWords) {
   }
 }
 
-// Records the pages the window asks the desktop to open.
-class PageOpener : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(English, LinkOpensTheEnglishPage) {
   PageOpener opener;
-  QDesktopServices::setUrlHandler("https", &opener, "open");
   Tform3 window(nullptr);
   window.show();
   QTest::mouseClick(window.Label2, Qt::LeftButton);
-  QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(opener.opened.size(), 1);
   EXPECT_EQ(opener.opened[0], QUrl(kEnglishAddress));
 }
 
 }  // namespace
-
-#include "english_windows_test.moc"

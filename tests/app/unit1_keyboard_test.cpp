@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -12,6 +11,7 @@
 
 #include "app/unit1.h"
 #include "app/unit3.h"
+#include "page_opener.h"
 
 namespace {
 
@@ -75,20 +75,8 @@ TEST_F(Keyboard, TabMovesBetweenTheTwoControlsThatTakeTheFocus) {
   EXPECT_EQ(simulation.temperature, 8.0);
 }
 
-// Records the pages the program asks the desktop to open.
-class PageOpener : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(Keyboard, F1OpensTheDescriptionWhoseLinkTabAndEnterFollow) {
   PageOpener browser;
-  QDesktopServices::setUrlHandler("https", &browser, "open");
   bool opened = false;
   QList<QWidget*> order, expected;
   QTimer::singleShot(100, &form, [&] {
@@ -108,7 +96,6 @@ TEST_F(Keyboard, F1OpensTheDescriptionWhoseLinkTabAndEnterFollow) {
     if (description->isVisible()) description->reject();
   });
   press(Qt::Key_F1);
-  QDesktopServices::unsetUrlHandler("https");
   ASSERT_TRUE(opened);
   EXPECT_EQ(order, expected);
   EXPECT_EQ(browser.opened, QList<QUrl>(2, QUrl("https://pl.wikipedia.org/wiki/Dyfuzja")));
@@ -141,5 +128,3 @@ TEST(KeyboardQuit, CtrlQEndsTheProgramWithExitCodeZero) {
 }
 
 }  // namespace
-
-#include "unit1_keyboard_test.moc"

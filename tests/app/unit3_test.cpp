@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,6 +12,7 @@
 #include "app/unit3.h"
 #include "app/web_address.h"
 #include "info_window_checks.h"
+#include "page_opener.h"
 
 QTextEdit* textBoxOf(Tform3& window) { return window.RichEdit1; }
 INSTANTIATE_TYPED_TEST_SUITE_P(Description, InfoWindow, Tform3);
@@ -161,25 +161,12 @@ TEST(Description, TextStartsAtTheTopAndScrollsOnlyVertically) {
   EXPECT_FALSE(window.RichEdit1->horizontalScrollBar()->isVisible());
 }
 
-// Records the pages the window asks the desktop to open.
-class PageOpener : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST(Description, ClickOnTheLinkOpensItsPageAndKeepsTheWindow) {
   PageOpener opener;
-  QDesktopServices::setUrlHandler("https", &opener, "open");
   Tform3 window(nullptr);
   window.show();
   EXPECT_EQ(window.Label2->toolTip(), "Połącz się ze stroną internetową");
   QTest::mouseClick(window.Label2, Qt::LeftButton);
-  QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(opener.opened.size(), 1);
   EXPECT_EQ(opener.opened[0], QUrl(window.Label2->text()));
   EXPECT_EQ(opener.opened[0].scheme(), "https");
@@ -187,5 +174,3 @@ TEST(Description, ClickOnTheLinkOpensItsPageAndKeepsTheWindow) {
 }
 
 }  // namespace
-
-#include "unit3_test.moc"
