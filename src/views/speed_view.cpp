@@ -8,6 +8,7 @@
 #include "drawing/colors.h"
 #include "gas/measurements.h"
 #include "views/nearest.h"
+#include "views/speed_curve.h"
 
 namespace views {
 
@@ -27,18 +28,10 @@ int bar_top(int count, int n_particles) {
       std::nearbyint(kSpeedHeight - static_cast<double>(m * kBarScale) / n_particles));
 }
 
-// the height of the curve at a column, pixels above the base line
-double curve_height(int column, double temperature) {
-  const double s = 0.35 * temperature;
-  const double a = std::pow(s, -1.5) * 0.2 * column * column;
-  const double e = std::exp((column * -0.001 * column) / s);
-  return e * a;
-}
-
 // the row of the curve at a column; none where the height is not a finite int
 std::optional<int> curve_row(int column, double temperature) {
   // the subtraction is exact for every height that can give an int row
-  return nearest(kSpeedHeight - std::nearbyint(curve_height(column, temperature)));
+  return nearest(kSpeedHeight - std::nearbyint(speed_curve_height(column, temperature)));
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ QImage speed_view(const gas::SimulationState& state) {
 double curve_peak_speed(double temperature) {
   int peak = 1;
   for (int i = 2; i <= kCurveColumns; ++i) {
-    if (curve_height(i, temperature) > curve_height(peak, temperature)) peak = i;
+    if (speed_curve_height(i, temperature) > speed_curve_height(peak, temperature)) peak = i;
   }
   return peak * gas::kSpeedBinWidth / kBarPitch;
 }

@@ -3,23 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "views/speed_curve.h"
+
 namespace mixing {
 
 namespace {
 
-// the constants of the speed view's curve
-constexpr double kCurveTemperatureFactor = 0.35;
-constexpr double kCurveHeightFactor = 0.2;
-constexpr double kCurveExponentFactor = 0.001;
 // pixels of bar height for the whole of the particles in one bin
 constexpr double kBarPixelsPerWhole = 500.0;
-
-// the curve's formula at a real column, so that any speed has its height
-double height_at(double column, double temperature) {
-  const double s = kCurveTemperatureFactor * temperature;
-  return std::pow(s, -1.5) * kCurveHeightFactor * column * column *
-         std::exp(column * -kCurveExponentFactor * column / s);
-}
 
 }  // namespace
 
@@ -45,16 +36,18 @@ double maxwell_3d_cdf(double speed, double sigma) {
 
 double initial_sampling_sigma(double temperature) { return std::sqrt(500 * temperature); }
 
-double drawn_curve_height(int column, double temperature) { return height_at(column, temperature); }
+double drawn_curve_height(int column, double temperature) {
+  return views::speed_curve_height(column, temperature);
+}
 
 double drawn_curve_sigma(double temperature) {
   const double columns_per_speed = 1 / kSpeedPerColumn;
-  return std::sqrt(kCurveTemperatureFactor * temperature /
-                   (2 * kCurveExponentFactor * columns_per_speed * columns_per_speed));
+  return std::sqrt(views::kCurveTemperatureFactor * temperature /
+                   (2 * views::kCurveExponentFactor * columns_per_speed * columns_per_speed));
 }
 
 double drawn_curve_bin_share(double speed, double temperature) {
-  return height_at(speed / kSpeedPerColumn, temperature) / kBarPixelsPerWhole;
+  return views::speed_curve_height(speed / kSpeedPerColumn, temperature) / kBarPixelsPerWhole;
 }
 
 }  // namespace mixing
