@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "app/button_face.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/view_descriptions.h"
@@ -15,19 +16,12 @@
 #include "drawing/canvas.h"
 #include "drawing/colors.h"
 #include "views/box_view.h"
-#include "views/speed_view.h"
 
 gas::SimulationState simulation;
 
 namespace {
 
-gas::ClockSeededRandom random_source;
-
 constexpr int kClientWidth = 634, kClientHeight = 355;
-// the animation tick, milliseconds: each one advances the model by one time_step
-constexpr int kTickInterval = 33;
-// the clock counts whole seconds, milliseconds
-constexpr int kClockInterval = 1000;
 // a screen reader is told of new picture descriptions no more often than this, milliseconds
 constexpr int kDescriptionInterval = 1000;
 
@@ -46,10 +40,15 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySe
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
+  if (seed) {
+    random_ = std::make_unique<gas::SeededRandom>(*seed);
+  } else {
+    random_ = std::make_unique<gas::ClockSeededRandom>();
+  }
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   controls::installAccessibility();
@@ -66,8 +65,8 @@ TForm1::TForm1(QWidget* parent)
   describeControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  Timer1 = new controls::Timer(kTickInterval, true, this);
-  Timer2 = new controls::Timer(kClockInterval, false, this);
+  Timer1 = new controls::Timer(run::kTickInterval, true, this);
+  Timer2 = new controls::Timer(run::kClockInterval, false, this);
   connect(Timer1, &controls::Timer::OnTimer, this, &TForm1::Timer1Timer);
   connect(Timer2, &controls::Timer::OnTimer, this, &TForm1::Timer2Timer);
   connect(suwakt, &controls::ScrollBar::OnChange, this, &TForm1::suwaktChange);
@@ -92,7 +91,8 @@ void TForm1::buildControls(QWidget* client) {
   Gauge2->setGeometry(325, 274, 70, 25);
 
   StaticText1 = static_text(tr("Rozkład prędkości"), 518, 24, client);
-  suwakt = new controls::ScrollBar(2, 8, 4, client);
+  suwakt = new controls::ScrollBar(run::kMinTemperature, run::kMaxTemperature,
+                                   run::kStartTemperature, client);
   suwakt->setGeometry(490, 175, 137, 17);
   StaticText2 = static_text(tr("Temperatura"), 526, 159, client);
   StaticText3 = static_text(tr("Tmin"), 492, 198, client);
@@ -164,13 +164,10 @@ void TForm1::describeViews() {
 }
 
 void TForm1::FormCreate() {
-  simulation.box_width = 480;
-  simulation.box_height = 240;
   // shown first and centred, so that the user sees the window at once
   adjustSize();
   move(screen()->availableGeometry().center() - rect().center());
   show();
-  Restart1->setEnabled(false);
 
   for (controls::Image* strip : {tlo1, tlo2}) {
     drawing::Canvas canvas(strip->picture());
@@ -178,100 +175,83 @@ void TForm1::FormCreate() {
     canvas.Rectangle(0, 0, 239, 33);
     strip->update();
   }
-  {
-    drawing::Canvas canvas(rys1->picture());
-    canvas.brush().color = drawing::clBlack;
-    canvas.Rectangle(0, 0, simulation.box_width, simulation.box_height);
-    rys1->update();
-  }
-  {
-    drawing::Canvas canvas(rys2->picture());
-    canvas.brush().color = drawing::clBtnFace();
-    canvas.Rectangle(0, 0, 140, 110);
-    rys2->update();
-  }
 
-  poczatek();
+  // the first state, and Restart switched off as the run starts
+  run_.emplace(simulation, *random_);
+  showRunState();
   rysuj();
 }
 
+void TForm1::showRunState() {
+  const run::Switches& on = run_->switches();
+  Start1->setEnabled(on.start);
+  Pauza1->setEnabled(on.pauza);
+  Kontynuacja1->setEnabled(on.kontynuacja);
+  Restart1->setEnabled(on.restart);
+  suwakt->setEnabled(on.settings);
+  Radion->setEnabled(on.settings);
+  Timer1->setEnabled(on.animation);
+  Timer2->setEnabled(on.clock);
+  StaticText_czas->setCaption(tr("t=%1").arg(simulation.elapsed));
+}
+
 void TForm1::rysuj() {
-  const views::BoxFrame frame = views::box_view(simulation);
+  // drawn straight into the pictures shown: the window repaints only after this returns, so
+  // it never shows half a frame
+  const drawing::Color face = buttonFace();
   // with nobody in the left half the share is undefined: the gauges stay
-  if (frame.gauge1) {
-    Gauge1->setProgress(*frame.gauge1);
-    Gauge2->setProgress(100 - *frame.gauge1);
+  if (const std::optional<views::MixingGauges> gauges =
+          views::box_view(simulation, face, rys1->picture())) {
+    Gauge1->setProgress(gauges->gauge1);
+    Gauge2->setProgress(gauges->gauge2);
   }
-  rys1->Draw(0, 0, frame.picture);
-  rys2->Draw(0, 0, views::speed_view(simulation));
+  speed_view_.draw(simulation, face, rys2->picture());
+  rys1->update();
+  rys2->update();
   describeViews();
 }
 
-void TForm1::poczatek() {
-  gas::poczatek(simulation, Radion->ItemIndex(), suwakt->Position(), random_source);
-  StaticText_czas->setCaption(tr("t=%1").arg(0));
-}
-
-void TForm1::ruch() { gas::ruch(simulation); }
-
 void TForm1::Timer1Timer() {
-  ruch();
+  run_->AnimationTick();
   rysuj();
 }
 
 void TForm1::Start1Click() {
-  simulation.partition_removed = true;
-  Start1->setEnabled(false);
-  Restart1->setEnabled(true);
-  suwakt->setEnabled(false);
-  Radion->setEnabled(false);
-  Timer2->setEnabled(true);
+  run_->Start();
+  showRunState();
 }
 
 void TForm1::Pauza1Click() {
-  Timer1->setEnabled(false);
-  Timer2->setEnabled(false);
-  Restart1->setEnabled(true);
-  Kontynuacja1->setEnabled(true);
-  Pauza1->setEnabled(false);
+  run_->Pauza();
+  showRunState();
 }
 
 void TForm1::Kontynuacja1Click() {
-  Timer1->setEnabled(true);
-  Timer2->setEnabled(true);
-  Pauza1->setEnabled(true);
-  Kontynuacja1->setEnabled(false);
+  run_->Kontynuacja();
+  showRunState();
 }
 
 void TForm1::Restart1Click() {
-  Timer1->setEnabled(true);
-  Timer2->setEnabled(false);
-  Pauza1->setEnabled(true);
-  Kontynuacja1->setEnabled(false);
-  Start1->setEnabled(true);
-  suwakt->setEnabled(true);
-  Radion->setEnabled(true);
-  simulation.partition_removed = false;
-  poczatek();
+  run_->Restart();
+  showRunState();
 }
 
 // at once, without the close sequence; static clean-up still runs
 void TForm1::Koniec1Click() { std::exit(0); }
 
 void TForm1::Timer2Timer() {
-  ++simulation.elapsed;
-  StaticText_czas->setCaption(tr("t=%1").arg(simulation.elapsed));
+  run_->ClockTick();
+  showRunState();
 }
 
 void TForm1::suwaktChange() {
-  simulation.temperature = suwakt->Position();
-  poczatek();
+  run_->SetTemperature(suwakt->Position());
+  showRunState();
 }
 
 void TForm1::RadionClick() {
-  simulation.n_particles = Radion->ItemIndex() == 0 ? 76 : 152;
-  simulation.n_half = simulation.n_particles / 2;
-  poczatek();
+  run_->SetParticleChoice(Radion->ItemIndex());
+  showRunState();
 }
 
 void TForm1::Oprogramie1Click() {

@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "controls/gauge.h"
 #include "controls/image.h"
@@ -17,17 +20,23 @@
 #include "controls/static_text.h"
 #include "controls/timer.h"
 #include "gas/model.h"
+#include "gas/random_source.h"
+#include "run_control/run_control.h"
+#include "views/speed_view.h"
 
 /// The one simulation state of the program; the window's operations work on it.
 extern gas::SimulationState simulation;
 
 /// The main window. Creating it shows it, builds the first state and draws the
-/// first frame; from then on Timer1 animates the gases every 33 ms.
+/// first frame; from then on Timer1 animates the gases every 33 ms. The window maps the run
+/// control's state onto its menu, controls and timers and keeps no run logic of its own.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  /// seed: every state is drawn from a generator seeded with it, so that the same seed, the
+  /// same settings and the same commands give the same experiment; none seeds from the clock.
+  explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> seed = std::nullopt);
 
   controls::Image* rys1;    ///< the vessel, 480 x 240 pixels
   controls::Timer* Timer1;  ///< the animation tick, 33 ms
@@ -56,13 +65,9 @@ class TForm1 : public QMainWindow {
 
   /// Draws one frame of the current state: vessel, gauges, speed distribution.
   void rysuj();
-  /// Builds a fresh initial state from the two controls; shows "t=0".
-  void poczatek();
-  /// Advances the gas model by one time step.
-  void ruch();
 
-  // the handlers of the timers, the menu commands and the two controls; each
-  // switches exactly the settings of the run state that its command changes
+  // the handlers of the timers, the menu commands and the two controls; each passes its
+  // command to the run control and shows the run state that follows
   void Timer1Timer();
   void Koniec1Click();
   void Pauza1Click();
@@ -80,8 +85,13 @@ class TForm1 : public QMainWindow {
   void buildControls(QWidget* client);
   void buildMenu();
   void describeControls();
+  /// Sets the commands, the controls, the timers and the clock as the run control has them.
+  void showRunState();
   /// Keeps the pictures' descriptions for assistive technology current, at most once a second.
   void describeViews();
 
+  std::unique_ptr<gas::RandomSource> random_;
+  std::optional<run::RunControl> run_;  // from the first state on
+  views::SpeedView speed_view_;
   QElapsedTimer described_;  // since the pictures' descriptions were last brought up to date
 };

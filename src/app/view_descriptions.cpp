@@ -1,16 +1,7 @@
 #include "app/view_descriptions.h"
 
-#include <cmath>
-
 #include "gas/measurements.h"
-#include "views/speed_view.h"
-
-namespace {
-
-// a speed as a reader hears it: a whole number, halves to even
-QString whole(double value) { return QString::number(std::nearbyint(value), 'f', 0); }
-
-}  // namespace
+#include "views/speed_summary.h"
 
 QString ViewDescriptions::vessel(const gas::SimulationState& state) {
   const gas::HalfCounts counts = gas::count_halves(state);
@@ -25,22 +16,17 @@ QString ViewDescriptions::vessel(const gas::SimulationState& state) {
 }
 
 QString ViewDescriptions::speeds(const gas::SimulationState& state) {
-  const gas::SpeedHistogram histogram = gas::speed_histogram(state);
-  int fullest = 1;
-  for (int bin = 2; bin <= gas::kSpeedBins; ++bin) {
-    if (histogram.counts[bin] > histogram.counts[fullest]) fullest = bin;
-  }
-  const double fullest_speed = (fullest - 1) * gas::kSpeedBinWidth;
+  const views::SpeedSummary summary = views::speed_summary(state);
   QString text =
       tr("Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.")
-          .arg(histogram.counts[fullest])
-          .arg(whole(fullest_speed))
-          .arg(whole(views::curve_peak_speed(state.temperature)));
-  text += u' ' + tr("Średnia prędkość: %1.").arg(whole(gas::mean_speed(state)));
-  if (histogram.beyond > 0) {
-    text += u' ' + tr("Szybszych niż %1, poza wykresem: %2.")
-                       .arg(whole((gas::kSpeedBins - 0.5) * gas::kSpeedBinWidth))
-                       .arg(histogram.beyond);
+          .arg(summary.fullest_count)
+          .arg(summary.fullest_speed)
+          .arg(summary.curve_peak_speed);
+  text += u' ' + tr("Średnia prędkość: %1.").arg(summary.mean_speed);
+  if (summary.beyond > 0) {
+    text +=
+        u' ' +
+        tr("Szybszych niż %1, poza wykresem: %2.").arg(summary.beyond_speed).arg(summary.beyond);
   }
   return text;
 }

@@ -1,28 +1,24 @@
 #include "controls/image.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "drawing/canvas.h"
-
 namespace controls {
 
-Image::Image(int width, int height, QWidget* parent)
-    : QWidget(parent), picture_(width, height, QImage::Format_RGB32) {
-  picture_.fill(Qt::white);
+Image::Image(int width, int height, QWidget* parent) : QWidget(parent), picture_(width, height) {
   setFixedSize(width, height);
   // the picture covers the whole widget: nothing beneath needs painting
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Image::Draw(int x, int y, const QImage& graphic) {
-  drawing::Canvas(picture_).Draw(x, y, graphic);
-  update(QRect(QPoint(x, y), graphic.size()));
-}
-
 void Image::paintEvent(QPaintEvent* event) {
+  // the picture's own pixels, seen by the painter without a copy or a conversion
+  const QImage shown(
+      reinterpret_cast<const uchar*>(picture_.data()), picture_.width(), picture_.height(),
+      picture_.width() * static_cast<qsizetype>(sizeof(drawing::Color)), QImage::Format_RGB32);
   QPainter painter(this);
-  painter.drawImage(event->rect(), picture_, event->rect());
+  painter.drawImage(event->rect(), shown, event->rect());
 }
 
 }  // namespace controls

@@ -1,8 +1,9 @@
 // A fixed-size picture on a window.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+
+#include "drawing/picture.h"
 
 namespace controls {
 
@@ -16,11 +17,8 @@ class Image : public QWidget {
   /// width, height: the picture's size in pixels.
   Image(int width, int height, QWidget* parent = nullptr);
 
-  /// The picture shown; call update() after drawing on it directly.
-  QImage& picture() { return picture_; }
-  /// Copies the whole of `graphic` onto the picture with its top-left corner
-  /// at (x, y) pixels, and shows the result.
-  void Draw(int x, int y, const QImage& graphic);
+  /// The picture shown, drawn on in place; call update() after drawing on it.
+  drawing::Picture& picture() { return picture_; }
 
   /// Marks the picture as decoration that carries no information of its own.
   void setDecoration(bool decoration) { decoration_ = decoration; }
@@ -30,7 +28,7 @@ class Image : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  drawing::Picture picture_;
   bool decoration_ = false;
 };
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <QPainter>
-
 #include "drawing/surface.h"
 
 namespace drawing {
@@ -50,21 +48,14 @@ std::int64_t moved(std::int64_t step, std::int64_t delta, std::int64_t steps) {
 
 }  // namespace
 
-Canvas::Canvas(QImage& image) : image_(&image) {
-  // every figure writes 32-bit pixels straight into the rows
-  if (!image.isNull() && image.format() != QImage::Format_RGB32) {
-    image.convertTo(QImage::Format_RGB32);
-  }
-}
-
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   const Box box = ordered_box(x1, y1, x2, y2);
   if (box.left == box.right || box.top == box.bottom) return;
-  const Surface surface(*image_);
+  const Surface surface(*picture_);
   // the outline is the box's outer ring of pixels
   surface.Fill(box.top, box.left, box.right, pen_.color);
-  // the inner rows are alike: the first inside the image is drawn, the others copied from it;
-  // rows outside the image are never visited
+  // the inner rows are alike: the first inside the picture is drawn, the others copied from it;
+  // rows outside the picture are never visited
   const std::int64_t first = std::max<std::int64_t>(box.top + 1, 0);
   const std::int64_t last = std::min(box.bottom - 1, surface.height());
   if (first < last) {
@@ -78,7 +69,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   const Box box = ordered_box(x1, y1, x2, y2);
-  const Surface surface(*image_);
+  const Surface surface(*picture_);
   const std::int64_t x_first = std::max<std::int64_t>(box.left, 0);
   const std::int64_t x_last = std::min(box.right, surface.width());
   const std::int64_t y_first = std::max<std::int64_t>(box.top, 0);
@@ -107,9 +98,9 @@ void Canvas::LineTo(int x, int y) {
   const std::int64_t width = std::max(pen_.width, 1);
   const std::int64_t spread = width / 2;
 
-  // only the steps whose major coordinate can touch the image are visited, so a line from
+  // only the steps whose major coordinate can touch the picture are visited, so a line from
   // far outside costs no more than one across the picture
-  const Surface surface(*image_);
+  const Surface surface(*picture_);
   const std::int64_t start = x_major ? x_ : y_;
   const std::int64_t extent = x_major ? surface.width() : surface.height();
   const bool forward = (x_major ? dx : dy) >= 0;
@@ -138,12 +129,13 @@ void Canvas::LineTo(int x, int y) {
   y_ = y;
 }
 
-void Canvas::Draw(int x, int y, const QImage& picture) {
-  if (image_->isNull() || picture.isNull()) return;
-  // the picture replaces what lies under it; nothing is blended
-  QPainter painter(image_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(x, y, picture);
+void Canvas::Draw(int x, int y, const Picture& graphic) {
+  // the graphic replaces what lies under it, row by row; nothing is blended
+  const Surface surface(*picture_);
+  for (int row = 0; row < graphic.height(); ++row) {
+    const Color* source = graphic.data() + static_cast<std::size_t>(row) * graphic.width();
+    surface.Copy(std::int64_t{y} + row, x, source, graphic.width());
+  }
 }
 
 }  // namespace drawing

@@ -1,35 +1,32 @@
-// Pixel-exact drawing on a QImage: the few figures the frames are made of,
+// Pixel-exact drawing on a picture: the few figures the frames are made of,
 // with the pixel conventions the frames rely on and no antialiasing.
 #pragma once
 
-#include <QImage>
-#include <QRgb>
-
 #include "drawing/colors.h"
+#include "drawing/picture.h"
 
 namespace drawing {
 
-/// Draws figures, lines and pictures onto an image it does not own. Coordinates are pixels,
-/// x to the right and y downwards; whatever falls outside the image is cut.
+/// Draws figures, lines and pictures onto a picture it does not own. Coordinates are pixels,
+/// x to the right and y downwards; whatever falls outside the picture is cut.
 class Canvas {
  public:
   /// Outline and line settings.
   struct Pen {
     /// Colour of outlines and lines.
-    QRgb color = clBlack;
+    Color color = clBlack;
     /// Width of lines in pixels (below 1 draws as 1); figures are outlined one pixel wide.
     int width = 1;
   };
   /// Fill settings of figures.
   struct Brush {
     /// Colour that fills figures.
-    QRgb color = clWhite;
+    Color color = clWhite;
   };
 
-  /// A canvas on `image`, which must outlive it; an image of another format is converted to
-  /// QImage::Format_RGB32 first. Starts with a black pen one pixel wide, a white brush and the
-  /// position (0, 0).
-  explicit Canvas(QImage& image);
+  /// A canvas on `picture`, which must outlive it. Starts with a black pen one pixel wide, a
+  /// white brush and the position (0, 0).
+  explicit Canvas(Picture& picture) : picture_(&picture) {}
 
   /// The pen used by the figures and lines drawn after a change.
   Pen& pen() { return pen_; }
@@ -52,11 +49,11 @@ class Canvas {
   /// vertical line on x covers columns x - 1 to x + 1. Where the line passes midway between
   /// two pixels, the one nearer the start is drawn.
   void LineTo(int x, int y);
-  /// Copies the whole of `picture` onto the image with its top-left corner at (x, y).
-  void Draw(int x, int y, const QImage& picture);
+  /// Copies the whole of `graphic` onto the picture with its top-left corner at (x, y).
+  void Draw(int x, int y, const Picture& graphic);
 
  private:
-  QImage* image_;
+  Picture* picture_;
   Pen pen_;
   Brush brush_;
   int x_ = 0, y_ = 0;  // where the next line starts

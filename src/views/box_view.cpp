@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "drawing/bitmap.h"
-#include "drawing/colors.h"
+#include "drawing/canvas.h"
 #include "gas/measurements.h"
 #include "views/nearest.h"
 
@@ -33,9 +32,9 @@ std::optional<Square> particle_square(double x, double y, int size) {
 
 }  // namespace
 
-BoxFrame box_view(const gas::SimulationState& state) {
-  drawing::Bitmap bitmap(state.box_width, state.box_height);
-  drawing::Canvas& canvas = bitmap.canvas();
+std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing::Color face,
+                                     drawing::Picture& picture) {
+  drawing::Canvas canvas(picture);
 
   canvas.pen().color = drawing::clBlack;
   canvas.brush().color = drawing::clBlack;
@@ -56,13 +55,14 @@ BoxFrame box_view(const gas::SimulationState& state) {
   // the partition goes over the particles; half of an int width always fits an int
   if (!state.partition_removed) {
     const auto middle = static_cast<int>(std::nearbyint(state.box_width / 2.0));
-    canvas.pen().color = drawing::clBtnFace();
+    canvas.pen().color = face;
     canvas.pen().width = 3;
     canvas.MoveTo(middle, 0);
     canvas.LineTo(middle, state.box_height);
-    canvas.pen().width = 1;
   }
-  return BoxFrame{bitmap.image(), gas::red_share_of_left_half(gas::count_halves(state))};
+  const std::optional<int> share = gas::red_share_of_left_half(gas::count_halves(state));
+  if (!share) return std::nullopt;
+  return MixingGauges{*share, 100 - *share};
 }
 
 }  // namespace views

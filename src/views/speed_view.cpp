@@ -4,8 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "drawing/bitmap.h"
-#include "drawing/colors.h"
+#include "drawing/canvas.h"
 #include "gas/measurements.h"
 #include "views/nearest.h"
 #include "views/speed_curve.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr int kCountCap = 21;
 constexpr int kBarScale = 500;
 constexpr int kBarPitch = 6;
-constexpr int kCurveColumns = 138;
 
 // the top row of the bar of a bin holding `count` particles; an empty bin's bar is empty
 // whatever n_particles holds, so a state without particles never divides 0 by 0
@@ -36,13 +34,18 @@ std::optional<int> curve_row(int column, double temperature) {
 
 }  // namespace
 
-QImage speed_view(const gas::SimulationState& state) {
+void SpeedView::draw(const gas::SimulationState& state, drawing::Color face,
+                     drawing::Picture& picture) {
   const gas::SpeedHistogram histogram = gas::speed_histogram(state);
+  // a temperature that is not a number never equals the kept one, so its rows are worked out
+  if (!(state.temperature == temperature_)) {
+    temperature_ = state.temperature;
+    for (int i = 1; i <= kCurveColumns; ++i) rows_[i] = curve_row(i, temperature_);
+  }
 
-  drawing::Bitmap bitmap(kSpeedWidth, kSpeedHeight);
-  drawing::Canvas& canvas = bitmap.canvas();
+  drawing::Canvas canvas(picture);
   canvas.pen().color = drawing::clBlack;
-  canvas.brush().color = drawing::clBtnFace();
+  canvas.brush().color = face;
   canvas.Rectangle(0, 0, kSpeedWidth, kSpeedHeight);
 
   // bottom-left and top-right corners: the bar covers rows top..109, and a top above the
@@ -58,9 +61,8 @@ QImage speed_view(const gas::SimulationState& state) {
   canvas.pen().color = drawing::clBlack;
   canvas.MoveTo(0, kSpeedHeight);
   for (int i = 1; i <= kCurveColumns; ++i) {
-    if (const std::optional<int> row = curve_row(i, state.temperature)) canvas.LineTo(i, *row);
+    if (rows_[i]) canvas.LineTo(i, *rows_[i]);
   }
-  return bitmap.image();
 }
 
 double curve_peak_speed(double temperature) {

@@ -10,10 +10,10 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "app/button_face.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
-#include "drawing/colors.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(DarkTheme, TheMainWindowsTextsKeepTheirContrast) {
 TEST_F(DarkTheme, TheWindowFaceIsOneColourEverywhere) {
   TForm1 form;
   const QColor face = pixel(form.centralWidget(), QPoint(1, 1));
-  EXPECT_EQ(face, QColor(drawing::clBtnFace()));
+  EXPECT_EQ(face, QColor(buttonFace()));
   EXPECT_EQ(QColor(form.rys1->picture().pixel(240, 120)), face);  // the partition
   EXPECT_EQ(QColor(form.rys2->picture().pixel(138, 5)), face);    // the histogram's field
   Tform2 about(&form);

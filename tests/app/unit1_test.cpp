@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "app/button_face.h"
 #include "drawing/colors.h"
 
 namespace {
@@ -40,13 +41,6 @@ constexpr std::array<RunState, 10> kStates{{
 }};
 
 enum Command { kStart, kPauza, kKontynuacja, kRestart };
-constexpr const char* kCommandNames[] = {"Start", "Pauza", "Kontynuacja", "Restart"};
-
-// next state per command; 0 where the command is disabled
-constexpr int kTransitions[10][4] = {
-    {},           {2, 6, 8, 0}, {0, 4, 3, 5}, {0, 4, 0, 5}, {0, 0, 3, 5},
-    {3, 6, 0, 5}, {7, 0, 9, 5}, {0, 0, 3, 5}, {3, 6, 0, 0}, {3, 6, 0, 5},
-};
 
 // the commands that lead from start-up to each state
 const std::vector<Command> kPaths[10] = {
@@ -113,7 +107,7 @@ TEST(MainWindow, StartUp) {
   EXPECT_EQ(form.Gauge2->progress(), 0);
   // the first frame is drawn before any tick: the partition stands in the middle
   for (int y : {0, 120, 239}) {
-    EXPECT_EQ(form.rys1->picture().pixel(240, y), drawing::clBtnFace()) << y;
+    EXPECT_EQ(form.rys1->picture().pixel(240, y), buttonFace()) << y;
   }
 }
 
@@ -128,42 +122,31 @@ TEST(MainWindow, MenuBarHoldsTheCommandsInOrder) {
   EXPECT_EQ(help, QStringList({"Opis programu", "O programie"}));
 }
 
-struct TransitionCase {
-  int from;
-  Command command;
-};
+// the run control's rules are tested on their own; here the window is seen to show them: every
+// setting of the menu, the controls and the timers in every state
+class RunStateShown : public testing::TestWithParam<int> {};
 
-void PrintTo(const TransitionCase& c, std::ostream* os) {
-  *os << "state " << c.from << ", " << kCommandNames[c.command];
-}
-
-class RunControl : public testing::TestWithParam<TransitionCase> {};
-
-TEST_P(RunControl, CommandLeadsToTheNextState) {
-  const TransitionCase c = GetParam();
+TEST_P(RunStateShown, OnTheMenuTheControlsAndTheTimers) {
   TForm1 form;
-  reach(form, c.from);
-  ASSERT_EQ(run_state(form), kStates[c.from]);
-  const int to = kTransitions[c.from][c.command];
-  EXPECT_EQ(action(form, c.command)->isEnabled(), to != 0);
-  choose(form, c.command);
-  // a disabled command changes nothing
-  EXPECT_EQ(run_state(form), kStates[to != 0 ? to : c.from]);
+  reach(form, GetParam());
+  EXPECT_EQ(run_state(form), kStates[GetParam()]);
+  EXPECT_EQ(form.Radion->isEnabled(), form.suwakt->isEnabled());
 }
 
-std::vector<TransitionCase> all_transitions() {
-  std::vector<TransitionCase> cases;
-  for (int from = 1; from <= 9; ++from)
-    for (Command command : {kStart, kPauza, kKontynuacja, kRestart})
-      cases.push_back({from, command});
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryStateEveryCommand, RunControl, testing::ValuesIn(all_transitions()),
-                         [](const testing::TestParamInfo<TransitionCase>& info) {
-                           return std::string("State").append(std::to_string(info.param.from)) +
-                                  kCommandNames[info.param.command];
+INSTANTIATE_TEST_SUITE_P(EveryState, RunStateShown, testing::Range(1, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string("State").append(std::to_string(info.param));
                          });
+
+TEST(RunControl, DisabledCommandChangesNothing) {
+  TForm1 form;
+  choose(form, kStart);
+  ASSERT_FALSE(form.Start1->isEnabled());
+  const auto particles = live_particles();
+  choose(form, kStart);
+  EXPECT_EQ(run_state(form), kStates[2]);
+  EXPECT_TRUE(same_particles(particles, live_particles()));
+}
 
 class Rebuild : public testing::TestWithParam<int> {};
 
@@ -186,15 +169,6 @@ INSTANTIATE_TEST_SUITE_P(StatesWithControlsEnabled, Rebuild, testing::Values(1, 
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string("State").append(std::to_string(info.param));
                          });
-
-TEST(RunControl, ControlsAreDisabledWhileMixing) {
-  for (int state : {2, 3, 4, 7}) {
-    TForm1 form;
-    reach(form, state);
-    EXPECT_FALSE(form.suwakt->isEnabled()) << state;
-    EXPECT_FALSE(form.Radion->isEnabled()) << state;
-  }
-}
 
 TEST(Clock, CountsOnlyWhileTheClockTimerRuns) {
   TForm1 form;
@@ -283,20 +257,20 @@ TEST(Controls, ParticleCountRebuildsOnlyOnARealChange) {
 
 TEST(Animation, TicksMoveTheGasAndPauseFreezesThePicture) {
   TForm1 form;
-  const QImage first = form.rys1->picture().copy();
+  const drawing::Picture first = form.rys1->picture();
   QTest::qWait(200);
-  EXPECT_NE(form.rys1->picture(), first);
+  EXPECT_FALSE(form.rys1->picture() == first);
 
   choose(form, kPauza);
-  const QImage frozen = form.rys1->picture().copy();
-  const QImage histogram = form.rys2->picture().copy();
+  const drawing::Picture frozen = form.rys1->picture();
+  const drawing::Picture histogram = form.rys2->picture();
   const auto particles = live_particles();
   const int gauge1 = form.Gauge1->progress();
   // a new temperature while paused shows only in the clock
   form.suwakt->setValue(7);
   QTest::qWait(200);
-  EXPECT_EQ(form.rys1->picture(), frozen);
-  EXPECT_EQ(form.rys2->picture(), histogram);
+  EXPECT_TRUE(form.rys1->picture() == frozen);
+  EXPECT_TRUE(form.rys2->picture() == histogram);
   EXPECT_EQ(form.Gauge1->progress(), gauge1);
   EXPECT_EQ(form.StaticText_czas->text(), QString("t=0"));
   EXPECT_FALSE(same_particles(particles, live_particles()));
@@ -307,13 +281,13 @@ TEST(Animation, StartWhilePausedKeepsThePartitionOnThePicture) {
   choose(form, kPauza);
   choose(form, kStart);
   QTest::qWait(100);
-  EXPECT_EQ(form.rys1->picture().pixel(240, 120), drawing::clBtnFace());
+  EXPECT_EQ(form.rys1->picture().pixel(240, 120), buttonFace());
   choose(form, kKontynuacja);
   QTest::qWait(200);
   // after a frame the partition is gone: no column of the middle is all grey
-  const QImage& picture = form.rys1->picture();
+  const drawing::Picture& picture = form.rys1->picture();
   int grey = 0;
-  for (int y = 0; y < 240; ++y) grey += picture.pixel(240, y) == drawing::clBtnFace();
+  for (int y = 0; y < 240; ++y) grey += picture.pixel(240, y) == buttonFace();
   EXPECT_LT(grey, 240);
 }
 
@@ -332,7 +306,7 @@ TEST(MainWindow, WindowShowsEveryViewInItsPlace) {
   TForm1 form;
   const QImage window = form.centralWidget()->grab().toImage();
   // the vessel: the partition over column 240, black where no particle lies
-  EXPECT_EQ(window.pixel(4 + 240, 28 + 5), drawing::clBtnFace());
+  EXPECT_EQ(window.pixel(4 + 240, 28 + 5), buttonFace());
   int black = 0;
   for (int x = 4; x < 484; x += 7) black += window.pixel(x, 28 + 1) == drawing::clBlack;
   EXPECT_GT(black, 40);
@@ -344,11 +318,29 @@ TEST(MainWindow, WindowShowsEveryViewInItsPlace) {
   EXPECT_EQ(window.pixel(246 + 10, 270 + 10), drawing::clGray);
   // the histogram's frame and its background right of the last bar
   EXPECT_EQ(window.pixel(490 + 139, 39 + 50), drawing::clBlack);
-  EXPECT_EQ(window.pixel(490 + 138, 39 + 108), drawing::clBtnFace());
+  EXPECT_EQ(window.pixel(490 + 138, 39 + 108), buttonFace());
   // some red bar stands on the histogram's base
   int red = 0;
   for (int x = 490; x < 490 + 137; ++x) red += window.pixel(x, 39 + 108) == drawing::clRed;
   EXPECT_GT(red, 0);
+}
+
+TEST(MainWindow, SameSeedGivesTheSameExperiment) {
+  const auto run = [](std::optional<std::uint32_t> seed) {
+    TForm1 form(nullptr, seed);
+    const drawing::Picture first = form.rys1->picture();
+    form.Radion->item(1)->click();
+    form.Timer1Timer();
+    choose(form, kPauza);
+    choose(form, kRestart);
+    form.Timer1Timer();
+    return std::pair{first, form.rys1->picture()};
+  };
+  // compared whole, not printed: a picture has 115,200 pixels
+  const auto seeded = run(7);
+  EXPECT_TRUE(run(7) == seeded);
+  EXPECT_FALSE(run(8).first == seeded.first);
+  EXPECT_FALSE(run(std::nullopt).first == seeded.first);
 }
 
 TEST(MainWindow, ClosingTheWindowEndsTheProgram) {

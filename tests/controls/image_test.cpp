@@ -2,22 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/colors.h"
+
 namespace {
 
-TEST(Image, DrawCopiesTheWholeGraphicAtItsPlace) {
+TEST(Image, ShowsItsPictureAsDrawnInPlaceWithoutConvertingIt) {
   controls::Image image(10, 8);
-  EXPECT_EQ(image.picture().pixelColor(0, 0), QColor(Qt::white));
-  QImage graphic(3, 2, QImage::Format_RGB32);
-  graphic.fill(Qt::red);
-  image.Draw(4, 5, graphic);
+  EXPECT_EQ(image.size(), QSize(10, 8));
+  EXPECT_EQ(image.grab().toImage().pixel(0, 0), drawing::clWhite);
+  // every pixel different, so that a swapped channel, a shifted row or a stale copy shows
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 10; ++x) image.picture().setPixel(x, y, drawing::rgb(20 * x, 30 * y, 99));
+  }
+  image.update();
+  const QImage shown = image.grab().toImage();
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 10; ++x) {
-      const bool inside = x >= 4 && x < 7 && y >= 5 && y < 7;
-      EXPECT_EQ(image.picture().pixelColor(x, y), QColor(inside ? Qt::red : Qt::white))
-          << x << "," << y;
+      EXPECT_EQ(shown.pixel(x, y), qRgb(20 * x, 30 * y, 99)) << x << "," << y;
     }
   }
-  EXPECT_EQ(image.grab().toImage().pixelColor(5, 6), QColor(Qt::red));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ using drawing::Canvas;
 using drawing_test::filled;
 
 // a picture whose every pixel differs, so any shift or loss shows
-QImage numbered_picture(int width, int height) {
-  QImage picture(width, height, QImage::Format_RGB32);
+drawing::Picture numbered_picture(int width, int height) {
+  drawing::Picture picture(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(10 * x, 10 * y, 200));
+    for (int x = 0; x < width; ++x) picture.setPixel(x, y, drawing::rgb(10 * x, 10 * y, 200));
   }
   return picture;
 }
@@ -34,8 +34,8 @@ class DrawPicture : public testing::TestWithParam<Place> {};
 
 TEST_P(DrawPicture, ReplacesExactlyThePixelsUnderIt) {
   const Place& at = GetParam();
-  const QImage picture = numbered_picture(3, 2);
-  QImage image = filled(6, 5, drawing::clBlue);
+  const drawing::Picture picture = numbered_picture(3, 2);
+  drawing::Picture image = filled(6, 5, drawing::clBlue);
   Canvas canvas(image);
   canvas.Draw(at.x, at.y, picture);
   for (int y = 0; y < 5; ++y) {
@@ -53,16 +53,20 @@ INSTANTIATE_TEST_SUITE_P(Places, DrawPicture,
                                          Place{"Outside", 6, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Canvas, DrawsTrueColoursOnAnImageOfAnotherFormat) {
-  QImage image(6, 4, QImage::Format_RGB888);
-  image.fill(Qt::blue);
-  Canvas canvas(image);
-  canvas.pen().color = drawing::clRed;
-  canvas.brush().color = drawing::clYellow;
-  canvas.Rectangle(0, 0, 4, 3);
-  EXPECT_EQ(image.pixel(0, 0), drawing::clRed);
-  EXPECT_EQ(image.pixel(1, 1), drawing::clYellow);
-  EXPECT_EQ(image.pixel(5, 3), drawing::clBlue);
+TEST(Canvas, DrawsNothingOnAnEmptyPictureAndNothingOfAnEmptyGraphic) {
+  drawing::Picture empty(0, 5);
+  Canvas on_empty(empty);
+  on_empty.Rectangle(0, 0, 10, 10);
+  on_empty.Ellipse(0, 0, 4, 4);
+  on_empty.LineTo(10, 10);
+  on_empty.Draw(0, 0, filled(2, 2, drawing::clRed));
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(empty.width(), 0);
+  EXPECT_EQ(empty.height(), 0);
+
+  drawing::Picture image = filled(3, 3, drawing::clBlue);
+  Canvas(image).Draw(1, 1, drawing::Picture(4, -1));
+  EXPECT_EQ(image, filled(3, 3, drawing::clBlue));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using drawing_test::grid;
 
 using drawing_test::kPenBrushLetters;
 
-QImage ellipse_on_blue(int width, int height, int x1, int y1, int x2, int y2) {
-  QImage image = filled(width, height, drawing::clBlue);
+drawing::Picture ellipse_on_blue(int width, int height, int x1, int y1, int x2, int y2) {
+  drawing::Picture image = filled(width, height, drawing::clBlue);
   Canvas canvas(image);
   canvas.pen().color = drawing::clRed;
   canvas.brush().color = drawing::clYellow;
@@ -59,7 +59,7 @@ class InscribedEllipse : public testing::TestWithParam<Size> {};
 TEST_P(InscribedEllipse, FillsItsBoxSymmetricallyAndTouchesEverySide) {
   const Size& size = GetParam();
   const int left = 3, top = 2, right = left + size.width, bottom = top + size.height;
-  const QImage image = ellipse_on_blue(16, 16, left, top, right, bottom);
+  const drawing::Picture image = ellipse_on_blue(16, 16, left, top, right, bottom);
   const auto drawn = [&](int x, int y) { return image.pixel(x, y) != drawing::clBlue; };
   bool touches_left = false, touches_right = false, touches_top = false, touches_bottom = false;
   for (int y = 0; y < 16; ++y) {

@@ -17,7 +17,7 @@ using drawing::Canvas;
 using drawing_test::filled;
 using Pixels = std::set<std::pair<int, int>>;
 
-Pixels drawn_pixels(const QImage& image) {
+Pixels drawn_pixels(const drawing::Picture& image) {
   Pixels pixels;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -40,7 +40,7 @@ class OnePixelLine : public testing::TestWithParam<Segment> {};
 
 TEST_P(OnePixelLine, DrawsEveryPixelButTheEndPoint) {
   const Segment& s = GetParam();
-  QImage image = filled(12, 12, drawing::clBlue);
+  drawing::Picture image = filled(12, 12, drawing::clBlue);
   Canvas canvas(image);
   canvas.MoveTo(s.x0, s.y0);
   canvas.LineTo(s.x1, s.y1);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineTo, ContinuesFromTheLastEndSoAPolylineDrawsEachCornerOnce) {
-  QImage image = filled(8, 8, drawing::clBlue);
+  drawing::Picture image = filled(8, 8, drawing::clBlue);
   Canvas canvas(image);
   canvas.MoveTo(1, 1);
   canvas.LineTo(4, 1);
@@ -87,7 +87,7 @@ class WidePen : public testing::TestWithParam<WideLine> {};
 
 TEST_P(WidePen, IsCentredOnTheLine) {
   const WideLine& w = GetParam();
-  QImage image = filled(480, 240, drawing::clBlue);
+  drawing::Picture image = filled(480, 240, drawing::clBlue);
   Canvas canvas(image);
   canvas.pen().width = w.width;
   canvas.MoveTo(w.x0, w.y0);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineTo, FromFarOutsideIsCutAtTheImageEdges) {
-  QImage image = filled(20, 10, drawing::clBlue);
+  drawing::Picture image = filled(20, 10, drawing::clBlue);
   Canvas canvas(image);
   canvas.MoveTo(INT_MAX, 5);
   canvas.LineTo(INT_MIN, 5);

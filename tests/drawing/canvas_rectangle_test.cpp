@@ -28,7 +28,7 @@ class RectangleCorners : public testing::TestWithParam<Corners> {};
 
 TEST_P(RectangleCorners, CoverTheBoxWithoutItsRightAndBottomEdges) {
   const Corners& c = GetParam();
-  QImage image = filled(8, 6, drawing::clBlue);
+  drawing::Picture image = filled(8, 6, drawing::clBlue);
   Canvas canvas(image);
   canvas.pen().color = drawing::clRed;
   canvas.brush().color = drawing::clYellow;
@@ -53,7 +53,7 @@ class EmptyRectangle : public testing::TestWithParam<Corners> {};
 
 TEST_P(EmptyRectangle, DrawsNothing) {
   const Corners& c = GetParam();
-  QImage image = filled(8, 6, drawing::clBlue);
+  drawing::Picture image = filled(8, 6, drawing::clBlue);
   Canvas canvas(image);
   canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
   EXPECT_EQ(image, filled(8, 6, drawing::clBlue));
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(ZeroSize, EmptyRectangle,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rectangle, FreshCanvasOutlinesBlackOnePixelWideAndFillsWhite) {
-  QImage image = filled(5, 4, drawing::clBlue);
+  drawing::Picture image = filled(5, 4, drawing::clBlue);
   Canvas canvas(image);
   canvas.Rectangle(0, 0, 4, 4);
   EXPECT_EQ(grid(image, {{drawing::clBlue, '.'}, {drawing::clBlack, 'o'}, {drawing::clWhite, 'i'}}),
@@ -77,7 +77,7 @@ TEST(Rectangle, FreshCanvasOutlinesBlackOnePixelWideAndFillsWhite) {
 }
 
 TEST(Rectangle, IsCutAtTheImageEdgesWhereItsOutlineIsNotSeen) {
-  QImage image = filled(8, 6, drawing::clBlue);
+  drawing::Picture image = filled(8, 6, drawing::clBlue);
   Canvas canvas(image);
   canvas.pen().color = drawing::clRed;
   canvas.brush().color = drawing::clYellow;
@@ -92,7 +92,7 @@ TEST(Rectangle, IsCutAtTheImageEdgesWhereItsOutlineIsNotSeen) {
 }
 
 TEST(Rectangle, SpanningTheWholeIntRangeFillsTheImage) {
-  QImage image = filled(8, 6, drawing::clBlue);
+  drawing::Picture image = filled(8, 6, drawing::clBlue);
   Canvas canvas(image);
   canvas.pen().color = drawing::clRed;
   canvas.brush().color = drawing::clYellow;

@@ -4,23 +4,20 @@
 #include <map>
 #include <string>
 
-#include <QImage>
-#include <QRgb>
-
 #include "drawing/colors.h"
+#include "drawing/picture.h"
 
 namespace drawing_test {
 
-/// An image of width x height pixels in QImage::Format_RGB32, all of `color`.
-inline QImage filled(int width, int height, QRgb color) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(color);
-  return image;
+/// A picture of width x height pixels, all of `color`.
+inline drawing::Picture filled(int width, int height, drawing::Color color) {
+  return drawing::Picture(width, height, color);
 }
 
-/// The image row by row, each pixel as its colour's letter in `letters` ('?' for any other),
+/// The picture row by row, each pixel as its colour's letter in `letters` ('?' for any other),
 /// rows ending in '\n'.
-inline std::string grid(const QImage& image, const std::map<QRgb, char>& letters) {
+inline std::string grid(const drawing::Picture& image,
+                        const std::map<drawing::Color, char>& letters) {
   std::string text;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -34,7 +31,7 @@ inline std::string grid(const QImage& image, const std::map<QRgb, char>& letters
 
 /// Blue marks what was not drawn, so that pen (o) and brush (i) pixels stand out when the
 /// pen is red and the brush yellow.
-inline const std::map<QRgb, char> kPenBrushLetters = {
+inline const std::map<drawing::Color, char> kPenBrushLetters = {
     {drawing::clBlue, '.'}, {drawing::clRed, 'o'}, {drawing::clYellow, 'i'}};
 
 }  // namespace drawing_test

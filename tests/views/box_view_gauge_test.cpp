@@ -26,11 +26,14 @@ TEST_P(GaugeShare, IsTheRedShareOfTheLeftHalfRoundedHalvesToEven) {
   gas::SimulationState state = views_test::vessel(76, 38, true);
   for (int k = 0; k < left.red; ++k) state.particles[1 + k] = {10.0 + 5 * k, 20, 0, 0};
   for (int k = 0; k < left.yellow; ++k) state.particles[39 + k] = {10.0 + 5 * k, 60, 0, 0};
-  const views::BoxFrame frame = views::box_view(state);
-  EXPECT_EQ(frame.gauge1, left.gauge1);
+  const views_test::DrawnBox drawn = views_test::draw_box(state);
+  if (left.gauge1) {
+    EXPECT_EQ(drawn.gauges, (views::MixingGauges{*left.gauge1, 100 - *left.gauge1}));
+  } else {
+    EXPECT_EQ(drawn.gauges, std::nullopt);
+  }
   // the frame is drawn as usual whatever the share
-  ASSERT_EQ(frame.picture.size(), QSize(480, 240));
-  EXPECT_EQ(frame.picture.pixel(471, 231), drawing::clYellow);
+  EXPECT_EQ(drawn.picture.pixel(471, 231), drawing::clYellow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, GaugeShare,
@@ -58,7 +61,7 @@ TEST_P(LeftHalfRule, ComparesTheRealLeftEdgeWithTheMiddle) {
   gas::SimulationState state = views_test::vessel(2, 1, true);
   state.particles[1] = {GetParam().x, 100, 0, 0};
   state.particles[2] = {100, 100, 0, 0};
-  EXPECT_EQ(views::box_view(state).gauge1, GetParam().counted ? 50 : 0);
+  EXPECT_EQ(views_test::draw_box(state).gauges->gauge1, GetParam().counted ? 50 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, LeftHalfRule,

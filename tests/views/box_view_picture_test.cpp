@@ -8,28 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QPalette>
-
 #include "drawing/colors.h"
 #include "states.h"
 #include "views/box_view.h"
 
 namespace {
 
-// an unusual button face, so that the partition is seen to follow the palette
+using views_test::kFace;
+
 class BoxPicture : public testing::Test {
  protected:
-  static constexpr QRgb kFace = qRgb(10, 200, 30);
-
-  void SetUp() override {
-    QPalette palette = original_;
-    palette.setColor(QPalette::Button, QColor(kFace));
-    QGuiApplication::setPalette(palette);
-  }
-  void TearDown() override { QGuiApplication::setPalette(original_); }
-
-  static int count_of(const QImage& picture, QRgb color) {
+  static int count_of(const drawing::Picture& picture, drawing::Color color) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == color;
@@ -44,13 +33,10 @@ class BoxPicture : public testing::Test {
     state.particles[2] = {240, 100, 0, 0};
     return state;
   }
-
- private:
-  QPalette original_ = QGuiApplication::palette();
 };
 
 TEST_F(BoxPicture, StandingPartitionCoversColumns239To241OverTheWholeHeightAndTheParticles) {
-  const QImage picture = views::box_view(straddling_the_middle(false)).picture;
+  const drawing::Picture picture = views_test::draw_box(straddling_the_middle(false)).picture;
   for (int y = 0; y < 240; ++y) {
     for (int x = 239; x <= 241; ++x) ASSERT_EQ(picture.pixel(x, y), kFace) << x << "," << y;
   }
@@ -60,7 +46,7 @@ TEST_F(BoxPicture, StandingPartitionCoversColumns239To241OverTheWholeHeightAndTh
 }
 
 TEST_F(BoxPicture, RemovedPartitionLeavesTheFieldAndTheParticles) {
-  const QImage picture = views::box_view(straddling_the_middle(true)).picture;
+  const drawing::Picture picture = views_test::draw_box(straddling_the_middle(true)).picture;
   EXPECT_EQ(count_of(picture, kFace), 0);
   EXPECT_EQ(picture.pixel(240, 0), drawing::clBlack);
   EXPECT_EQ(picture.pixel(239, 101), drawing::clRed);
@@ -74,7 +60,7 @@ TEST_F(BoxPicture, HigherIndexLiesOnTopWhereCirclesOverlap) {
     gas::SimulationState state = views_test::vessel(2, 1, true);
     state.particles[1] = {red_x, 10, 0, 0};
     state.particles[2] = {yellow_x, 10, 0, 0};
-    const QImage picture = views::box_view(state).picture;
+    const drawing::Picture picture = views_test::draw_box(state).picture;
     EXPECT_EQ(picture.pixel(12, 11), drawing::clYellow);
     EXPECT_EQ(picture.pixel(13, 11), drawing::clYellow);
   }
@@ -95,7 +81,7 @@ TEST_P(CirclePlace, IsTheRoundedPositionHalvesToEven) {
   const Place& place = GetParam();
   gas::SimulationState state = views_test::vessel(1, 1, true);
   state.particles[1] = {place.x, place.y, 0, 0};
-  const QImage picture = views::box_view(state).picture;
+  const drawing::Picture picture = views_test::draw_box(state).picture;
   int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
@@ -136,11 +122,22 @@ class UndrawablePlace : public testing::TestWithParam<FarPlace> {};
 TEST_P(UndrawablePlace, LeavesTheFieldBlack) {
   gas::SimulationState state = views_test::vessel(1, 1, true);
   state.particles[1] = {GetParam().x, GetParam().y, 0, 0};
-  const views::BoxFrame frame = views::box_view(state);
-  QImage black(480, 240, QImage::Format_RGB32);
-  black.fill(drawing::clBlack);
-  EXPECT_EQ(frame.picture, black);
-  EXPECT_EQ(frame.gauge1, GetParam().gauge1);
+  const views_test::DrawnBox drawn = views_test::draw_box(state);
+  EXPECT_EQ(drawn.picture, drawing::Picture(480, 240, drawing::clBlack));
+  const std::optional<int> gauge1 =
+      drawn.gauges ? std::optional<int>(drawn.gauges->gauge1) : std::nullopt;
+  EXPECT_EQ(gauge1, GetParam().gauge1);
+}
+
+TEST_F(BoxPicture, DrawnOverALastFrameIsTheSameAsOnAFreshPicture) {
+  gas::SimulationState first = views_test::vessel(2, 1, false);
+  first.particles[1] = {20, 20, 0, 0};
+  gas::SimulationState second = views_test::vessel(2, 1, true);
+  second.particles[1] = {300, 200, 0, 0};
+  drawing::Picture reused(480, 240);
+  views::box_view(first, kFace, reused);
+  views::box_view(second, kFace, reused);
+  EXPECT_EQ(reused, views_test::draw_box(second).picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(

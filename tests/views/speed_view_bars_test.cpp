@@ -27,7 +27,7 @@ TEST_P(SpeedBin, TakesTheNearestTenthHalvesToEvenUpTo225) {
   const Velocity& v = GetParam();
   gas::SimulationState state = views_test::vessel(1, 1, true);
   state.particles[1] = {10, 10, v.vx, v.vy};
-  const QImage picture = views::speed_view(state);
+  const drawing::Picture picture = views_test::draw_speeds(state);
   for (int bin = 1; bin <= 23; ++bin) {
     SCOPED_TRACE(testing::Message() << "bin " << bin);
     EXPECT_EQ(picture.pixel(6 * (bin - 1) + 2, 0),
@@ -59,12 +59,12 @@ TEST_P(BarTop, IsTheRoundedShareOfFiveHundredRowsWithTheCountCappedAt21) {
   gas::SimulationState state = views_test::vessel(bar.n_particles, bar.n_particles / 2, true);
   // `count` particles in the last bin, the others too fast for any
   for (int i = 1; i <= bar.n_particles; ++i) state.particles[i].vx = i <= bar.count ? 220 : 1000;
-  const QImage picture = views::speed_view(state);
+  const drawing::Picture picture = views_test::draw_speeds(state);
   for (int y = 0; y < 110; ++y) {
     SCOPED_TRACE(testing::Message() << "row " << y);
-    const QRgb expected = y >= bar.top ? drawing::clRed
-                          : y == 0     ? drawing::clBlack
-                                       : drawing::clBtnFace();
+    const drawing::Color expected = y >= bar.top ? drawing::clRed
+                                    : y == 0     ? drawing::clBlack
+                                                 : views_test::kFace;
     EXPECT_EQ(picture.pixel(134, y), expected);
   }
 }
@@ -83,12 +83,13 @@ TEST(SpeedPicture, BarsStandInTheirColumnsOverTheFrameBesideTheBackground) {
   gas::SimulationState state = views_test::vessel(2, 1, true);
   state.particles[1].vx = 0;
   state.particles[2].vx = 220;
-  const QImage picture = views::speed_view(state);
-  ASSERT_EQ(picture.size(), QSize(140, 110));
-  const QRgb face = drawing::clBtnFace();
+  const drawing::Picture picture = views_test::draw_speeds(state);
+  ASSERT_EQ(picture.width(), 140);
+  ASSERT_EQ(picture.height(), 110);
+  const drawing::Color face = views_test::kFace;
   struct Run {
     int left, right, top, bottom;  // inclusive
-    QRgb color;
+    drawing::Color color;
     const char* what;
   };
   for (const Run& run : {Run{0, 4, 0, 100, drawing::clRed, "first bar over the frame"},

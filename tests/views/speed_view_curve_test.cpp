@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,15 @@
 namespace {
 
 // one particle, at rest (a full first bar) or too fast for any bin (no bars)
-QImage curve_picture(double temperature, double speed) {
+gas::SimulationState one_particle(double temperature, double speed) {
   gas::SimulationState state = views_test::vessel(1, 1, true);
   state.temperature = temperature;
   state.particles[1].vx = speed;
-  return views::speed_view(state);
+  return state;
+}
+
+drawing::Picture curve_picture(double temperature, double speed) {
+  return views_test::draw_speeds(one_particle(temperature, speed));
 }
 
 struct Peak {
@@ -31,7 +36,7 @@ class CurvePeak : public testing::TestWithParam<Peak> {};
 
 TEST_P(CurvePeak, IsDrawnAtTheHighestRowInsideTheFrame) {
   const Peak& peak = GetParam();
-  const QImage picture = curve_picture(peak.temperature, 1000);
+  const drawing::Picture picture = curve_picture(peak.temperature, 1000);
   int highest = 110;
   for (int x = 1; x <= 138; ++x) {
     for (int y = 1; y <= 108; ++y) {
@@ -64,7 +69,7 @@ class CurveEntry : public testing::TestWithParam<Entry> {};
 
 // the first bar covers the frame's bottom row, so the curve shows where it reaches row 109
 TEST_P(CurveEntry, RunsBelowThePictureUntilItsHeightRoundsToOne) {
-  const QImage picture = curve_picture(GetParam().temperature, 0);
+  const drawing::Picture picture = curve_picture(GetParam().temperature, 0);
   int first = 0;
   for (int x = 4; x >= 1; --x) {
     for (int y = 0; y <= 109; ++y) {
@@ -82,10 +87,23 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, CurveEntry,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpeedPicture, CurveOfNoFiniteHeightIsNotDrawn) {
-  const QImage picture = curve_picture(0, 1000);
+  const drawing::Picture picture = curve_picture(0, 1000);
   for (int x = 1; x <= 138; ++x) {
     for (int y = 1; y <= 108; ++y)
-      ASSERT_EQ(picture.pixel(x, y), drawing::clBtnFace()) << x << "," << y;
+      ASSERT_EQ(picture.pixel(x, y), views_test::kFace) << x << "," << y;
+  }
+}
+
+// one view draws frame after frame on one picture, through changes of the temperature
+TEST(SpeedPicture, DrawnOverALastFrameIsTheSameAsOnAFreshPicture) {
+  views::SpeedView view;
+  drawing::Picture reused(views::kSpeedWidth, views::kSpeedHeight);
+  for (const auto& [temperature, speed] :
+       {std::pair{4.0, 0.0}, std::pair{4.0, 220.0}, std::pair{8.0, 1000.0}, std::pair{2.0, 0.0},
+        std::pair{0.0, 50.0}, std::pair{2.0, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << "temperature " << temperature << ", speed " << speed);
+    view.draw(one_particle(temperature, speed), views_test::kFace, reused);
+    EXPECT_EQ(reused, curve_picture(temperature, speed));
   }
 }
 

@@ -2,9 +2,38 @@
 // particles it is about.
 #pragma once
 
+#include <optional>
+
+#include "drawing/colors.h"
+#include "drawing/picture.h"
 #include "gas/model.h"
+#include "views/box_view.h"
+#include "views/speed_view.h"
 
 namespace views_test {
+
+/// An unusual face colour, so that a test sees which pixels follow it.
+inline constexpr drawing::Color kFace = drawing::rgb(10, 200, 30);
+
+/// The vessel's picture of a state and the gauges' values it gives.
+struct DrawnBox {
+  drawing::Picture picture;
+  std::optional<views::MixingGauges> gauges;
+};
+
+/// Draws the vessel of `state` in kFace on a fresh 480 x 240 picture.
+inline DrawnBox draw_box(const gas::SimulationState& state) {
+  drawing::Picture picture(480, 240);
+  const std::optional<views::MixingGauges> gauges = views::box_view(state, kFace, picture);
+  return {picture, gauges};
+}
+
+/// Draws the speed picture of `state` in kFace with a fresh view on a fresh picture.
+inline drawing::Picture draw_speeds(const gas::SimulationState& state) {
+  drawing::Picture picture(views::kSpeedWidth, views::kSpeedHeight);
+  views::SpeedView().draw(state, kFace, picture);
+  return picture;
+}
 
 /// A 480 x 240 vessel at temperature 4 with n_particles of size 4, the first n_half red, all
 /// parked at rest in the lower right corner until a test moves them.

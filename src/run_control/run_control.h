@@ -1,0 +1,80 @@
+// The run of an experiment: which commands and controls can be used, which timers run, the
+// partition and the clock, as the user's commands and the timers' ticks switch them. Plain
+// C++, so that every front end maps the same rules onto its own menu, controls and timers.
+#pragma once
+
+#include "gas/model.h"
+#include "gas/random_source.h"
+
+namespace run {
+
+/// Milliseconds between two animation ticks; each advances the model by one time_step.
+inline constexpr int kTickInterval = 33;
+/// Milliseconds between two clock ticks: the clock counts whole seconds.
+inline constexpr int kClockInterval = 1000;
+
+/// The lowest and the highest temperature setting, and the one at start-up.
+inline constexpr int kMinTemperature = 2;
+inline constexpr int kMaxTemperature = 8;
+inline constexpr int kStartTemperature = 4;
+
+/// The Enabled settings of a run, as at start-up.
+struct Switches {
+  bool start = true;        ///< the command "Start"
+  bool pauza = true;        ///< the command "Pauza"
+  bool kontynuacja = true;  ///< the command "Kontynuacja"
+  bool restart = false;     ///< the command "Restart"
+  bool settings = true;     ///< the temperature and the particle count, always switched together
+  bool animation = true;    ///< the animation timer: one time step and one frame a tick
+  bool clock = false;       ///< the clock timer: one second a tick
+  bool operator==(const Switches&) const = default;
+};
+
+/// Runs the experiment on a simulation state it does not own. Every command does what it does
+/// only while it is enabled; otherwise it changes nothing, as a disabled menu item cannot be
+/// chosen.
+class RunControl {
+ public:
+  /// Sets the vessel to 480 x 240 pixels and builds the first state from the start-up settings
+  /// (temperature 4, the first particle count), drawing from `random`; both must outlive this.
+  RunControl(gas::SimulationState& simulation, gas::RandomSource& random);
+
+  /// The Enabled settings now.
+  const Switches& switches() const { return switches_; }
+  /// The simulation state the run works on.
+  const gas::SimulationState& simulation() const { return simulation_; }
+  /// The temperature setting, kMinTemperature..kMaxTemperature.
+  int temperature() const { return temperature_; }
+  /// The particle count's choice: 0 for N (76 particles), 1 for 2N (152).
+  int particle_choice() const { return particle_choice_; }
+
+  /// Removes the partition and sets the clock going; the temperature and count are locked.
+  void Start();
+  /// Stops the animation and the clock; the picture and the count keep their last values.
+  void Pauza();
+  /// Sets the animation and the clock going, whether or not anything was paused.
+  void Kontynuacja();
+  /// Puts the partition back, builds a new state, stops the clock at 0 and runs the animation.
+  void Restart();
+  /// A new temperature setting: builds a new state at it. A value outside
+  /// kMinTemperature..kMaxTemperature, or the one already set, changes nothing.
+  void SetTemperature(int temperature);
+  /// A new particle count's choice (0 or 1): builds a new state with it. Any other value, or
+  /// the choice already made, changes nothing.
+  void SetParticleChoice(int choice);
+  /// One second of the clock: the count goes up by one.
+  void ClockTick();
+  /// One animation tick: the model advances by one time step.
+  void AnimationTick();
+
+ private:
+  void Rebuild();
+
+  gas::SimulationState& simulation_;
+  gas::RandomSource& random_;
+  Switches switches_;
+  int temperature_ = kStartTemperature;
+  int particle_choice_ = 0;
+};
+
+}  // namespace run

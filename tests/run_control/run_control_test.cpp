@@ -1,0 +1,267 @@
+#include "run_control/run_control.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gas/random_source.h"
+
+namespace {
+
+using run::Switches;
+
+// what a run shows: its switches and the partition
+struct RunState {
+  Switches switches;
+  bool partition_removed;
+  bool operator==(const RunState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const RunState& s) {
+  const Switches& on = s.switches;
+  return os << "Start " << on.start << " Pauza " << on.pauza << " Kontynuacja " << on.kontynuacja
+            << " Restart " << on.restart << " settings " << on.settings << " animation "
+            << on.animation << " clock " << on.clock << " partition_removed "
+            << s.partition_removed;
+}
+
+// the nine reachable states, numbered from 1: Start, Pauza, Kontynuacja, Restart, settings,
+// animation, clock; partition removed
+constexpr std::array<RunState, 10> kStates{{
+    {},
+    {{true, true, true, false, true, true, false}, false},
+    {{false, true, true, true, false, true, true}, true},
+    {{false, true, false, true, false, true, true}, true},
+    {{false, false, true, true, false, false, false}, true},
+    {{true, true, false, true, true, true, false}, false},
+    {{true, false, true, true, true, false, false}, false},
+    {{false, false, true, true, false, false, true}, true},
+    {{true, true, false, false, true, true, true}, false},
+    {{true, true, false, true, true, true, true}, false},
+}};
+
+enum Command { kStart, kPauza, kKontynuacja, kRestart, kTemperature, kParticles };
+constexpr const char* kCommandNames[] = {"Start",   "Pauza",       "Kontynuacja",
+                                         "Restart", "Temperature", "Particles"};
+
+// next state per command; 0 where the command is disabled. A new temperature or particle count
+// keeps the state and rebuilds.
+constexpr int kTransitions[10][6] = {
+    {},
+    {2, 6, 8, 0, 1, 1},
+    {0, 4, 3, 5, 0, 0},
+    {0, 4, 0, 5, 0, 0},
+    {0, 0, 3, 5, 0, 0},
+    {3, 6, 0, 5, 5, 5},
+    {7, 0, 9, 5, 6, 6},
+    {0, 0, 3, 5, 0, 0},
+    {3, 6, 0, 0, 8, 8},
+    {3, 6, 0, 5, 9, 9},
+};
+
+// the commands that lead from start-up to each state
+const std::vector<Command> kPaths[10] = {
+    {},
+    {},
+    {kStart},
+    {kStart, kKontynuacja},
+    {kStart, kPauza},
+    {kPauza, kRestart},
+    {kPauza},
+    {kPauza, kStart},
+    {kKontynuacja},
+    {kPauza, kKontynuacja},
+};
+
+// a run of a fixed seed, with the means to tell one initial state from another
+class SeededRun {
+ public:
+  SeededRun() : control_(simulation_, random_) {}
+
+  run::RunControl& control() { return control_; }
+  RunState state() const { return {control_.switches(), simulation_.partition_removed}; }
+  const gas::SimulationState& simulation() const { return simulation_; }
+
+  void Apply(Command command) {
+    switch (command) {
+      case kStart:
+        return control_.Start();
+      case kPauza:
+        return control_.Pauza();
+      case kKontynuacja:
+        return control_.Kontynuacja();
+      case kRestart:
+        return control_.Restart();
+      case kTemperature:
+        return control_.SetTemperature(control_.temperature() == 6 ? 7 : 6);
+      case kParticles:
+        return control_.SetParticleChoice(1 - control_.particle_choice());
+    }
+  }
+  void Reach(int state) {
+    for (Command command : kPaths[state]) Apply(command);
+  }
+
+  std::vector<gas::TParticle> particles() const {
+    return {simulation_.particles.begin() + 1,
+            simulation_.particles.begin() + 1 + simulation_.n_particles};
+  }
+
+ private:
+  gas::SimulationState simulation_;
+  gas::SeededRandom random_{2024};
+  run::RunControl control_;
+};
+
+bool same(const std::vector<gas::TParticle>& a, const std::vector<gas::TParticle>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
+    return p.x == q.x && p.y == q.y && p.vx == q.vx && p.vy == q.vy;
+  });
+}
+
+TEST(RunControl, StartsInTheFirstStateWithTheStartUpSettings) {
+  const SeededRun run;
+  EXPECT_EQ(run.state(), kStates[1]);
+  const gas::SimulationState& state = run.simulation();
+  EXPECT_EQ(state.box_width, 480);
+  EXPECT_EQ(state.box_height, 240);
+  EXPECT_EQ(state.n_particles, 76);
+  EXPECT_EQ(state.temperature, 4.0);
+  EXPECT_EQ(state.elapsed, 0);
+}
+
+struct TransitionCase {
+  int from;
+  Command command;
+};
+
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+  *os << "state " << c.from << ", " << kCommandNames[c.command];
+}
+
+class Transition : public testing::TestWithParam<TransitionCase> {};
+
+// every command in every state: the state it leads to, whether it rebuilds, and that a disabled
+// one changes nothing at all
+TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
+  const TransitionCase c = GetParam();
+  SeededRun run;
+  run.Reach(c.from);
+  ASSERT_EQ(run.state(), kStates[c.from]);
+  run.control().ClockTick();
+  const int elapsed = run.simulation().elapsed;
+  const auto before = run.particles();
+
+  run.Apply(c.command);
+  const int to = kTransitions[c.from][c.command];
+  EXPECT_EQ(run.state(), kStates[to != 0 ? to : c.from]);
+  const bool rebuilds = to != 0 && c.command >= kRestart;
+  EXPECT_EQ(same(before, run.particles()), !rebuilds);
+  EXPECT_EQ(run.simulation().elapsed, rebuilds ? 0 : elapsed);
+}
+
+std::vector<TransitionCase> all_transitions() {
+  std::vector<TransitionCase> cases;
+  for (int from = 1; from <= 9; ++from) {
+    for (int command = kStart; command <= kParticles; ++command) {
+      cases.push_back({from, static_cast<Command>(command)});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStateEveryCommand, Transition, testing::ValuesIn(all_transitions()),
+                         [](const testing::TestParamInfo<TransitionCase>& info) {
+                           return std::string("State").append(std::to_string(info.param.from)) +
+                                  kCommandNames[info.param.command];
+                         });
+
+TEST(RunControl, TicksCountAndMoveOnlyWhileTheirTimerRuns) {
+  SeededRun run;
+  const auto at_rest = run.particles();
+  run.control().ClockTick();
+  EXPECT_EQ(run.simulation().elapsed, 0);
+  run.control().AnimationTick();
+  EXPECT_FALSE(same(at_rest, run.particles()));
+
+  run.Apply(kPauza);
+  run.Apply(kStart);  // state 7: the clock runs, the animation does not
+  const auto frozen = run.particles();
+  run.control().AnimationTick();
+  run.control().ClockTick();
+  EXPECT_TRUE(same(frozen, run.particles()));
+  EXPECT_EQ(run.simulation().elapsed, 1);
+}
+
+TEST(RunControl, StartNeverResetsTheClock) {
+  SeededRun run;
+  run.Apply(kKontynuacja);  // state 8: the clock runs before Start
+  for (int tick = 0; tick < 5; ++tick) run.control().ClockTick();
+  run.Apply(kStart);
+  run.control().ClockTick();
+  EXPECT_EQ(run.simulation().elapsed, 6);
+  EXPECT_TRUE(run.simulation().partition_removed);
+}
+
+TEST(RunControl, RestartTwiceGivesTwoInitialStatesWithTheClockStopped) {
+  SeededRun run;
+  run.Reach(5);
+  const auto first = run.particles();
+  run.Apply(kRestart);
+  EXPECT_FALSE(same(first, run.particles()));
+  EXPECT_EQ(run.state(), kStates[5]);
+  EXPECT_EQ(run.simulation().elapsed, 0);
+}
+
+struct Setting {
+  const char* name;
+  int temperature, choice;
+  double expected_temperature;
+  int expected_particles;
+};
+
+void PrintTo(const Setting& c, std::ostream* os) { *os << c.name; }
+
+class Settings : public testing::TestWithParam<Setting> {};
+
+// what a control cannot offer changes nothing, so no front end can put the model out of range
+TEST_P(Settings, TakeOnlyTheValuesTheControlsOffer) {
+  const Setting& c = GetParam();
+  SeededRun run;
+  const auto before = run.particles();
+  run.control().SetTemperature(c.temperature);
+  run.control().SetParticleChoice(c.choice);
+  EXPECT_EQ(run.simulation().temperature, c.expected_temperature);
+  EXPECT_EQ(run.simulation().n_particles, c.expected_particles);
+  EXPECT_EQ(run.simulation().n_half, c.expected_particles / 2);
+  const bool changed = c.expected_temperature != 4.0 || c.expected_particles != 76;
+  EXPECT_EQ(same(before, run.particles()), !changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Settings,
+    testing::Values(Setting{"Lowest", 2, 0, 2.0, 76}, Setting{"Highest", 8, 1, 8.0, 152},
+                    Setting{"Unchanged", 4, 0, 4.0, 76}, Setting{"BelowTheRange", 1, 0, 4.0, 76},
+                    Setting{"AboveTheRange", 9, 0, 4.0, 76}, Setting{"NoSuchChoice", 4, 2, 4.0, 76},
+                    Setting{"NegativeChoice", 4, -1, 4.0, 76}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunControl, SameSeedAndCommandsGiveTheSameExperiment) {
+  SeededRun first, second;
+  for (SeededRun* run : {&first, &second}) {
+    run->control().SetParticleChoice(1);
+    run->control().SetTemperature(7);
+    run->Apply(kStart);
+    for (int tick = 0; tick < 50; ++tick) run->control().AnimationTick();
+    run->Apply(kPauza);
+    run->Apply(kRestart);
+  }
+  EXPECT_TRUE(same(first.particles(), second.particles()));
+  EXPECT_EQ(first.simulation().n_particles, 152);
+}
+
+}  // namespace
