@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "drawing/colors.h"
 #include "drawing/picture.h"
@@ -41,14 +43,24 @@ void BM_Frame(benchmark::State& run) {
 }
 BENCHMARK(BM_Frame);
 
+// every pixel of a picture set to `color` as fast as it goes: one row filled, the others copied
+void fill(drawing::Picture& picture, drawing::Color color) {
+  const std::size_t width = static_cast<std::size_t>(picture.width());
+  drawing::Color* first = picture.data();
+  std::fill(first, first + width, color);
+  for (int y = 1; y < picture.height(); ++y) {
+    std::memcpy(first + y * width, first, width * sizeof(drawing::Color));
+  }
+}
+
 // the floor: every pixel of the two pictures written once
 void BM_FillBothPictures(benchmark::State& run) {
   drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
   drawing::Color color = 0;
   for (auto _ : run) {
     ++color;
-    std::fill(rys1.data(), rys1.data() + 480 * 240, color);
-    std::fill(rys2.data(), rys2.data() + views::kSpeedWidth * views::kSpeedHeight, color);
+    fill(rys1, color);
+    fill(rys2, color);
     benchmark::DoNotOptimize(rys1.data());
     benchmark::DoNotOptimize(rys2.data());
     benchmark::ClobberMemory();

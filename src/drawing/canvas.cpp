@@ -34,10 +34,36 @@ bool ellipse_covers(const Box& box, std::int64_t x, std::int64_t y) {
   return fx * fx * h * h + fy * fy * w * w <= w * w * h * h;
 }
 
+// the pixels begin <= x < end of a row; empty when begin >= end
+struct Span {
+  std::int64_t begin, end;
+};
+
+// the pixels of row y that belong to the ellipse inscribed in the box. They are one run,
+// symmetric about the box's middle: the ellipse is convex and the middle column is in every
+// row. So a binary search finds the run's left end between the box's side and its middle,
+// and a row costs the same however wide the box.
+Span ellipse_row(const Box& box, std::int64_t y) {
+  if (y < box.top || y >= box.bottom || box.left >= box.right) return {0, 0};
+  std::int64_t outside = box.left - 1;  // left of the run
+  // the middle column, rounded down: 2 x + 1 is within 1 of left + right
+  const std::int64_t twice_middle = box.left + box.right - 1;
+  std::int64_t inside = twice_middle >= 0 ? twice_middle / 2 : -((1 - twice_middle) / 2);
+  while (inside - outside > 1) {
+    const std::int64_t x = outside + (inside - outside) / 2;
+    (ellipse_covers(box, x, y) ? inside : outside) = x;
+  }
+  return {inside, box.left + box.right - inside};
+}
+
 // how far pixel `step` of a line `steps` long has moved along a component `delta` long: the
 // nearest whole number, halves toward the start. Exact in unsigned 64-bit arithmetic, as step
 // and |delta| are both below 2^32.
 std::int64_t moved(std::int64_t step, std::int64_t delta, std::int64_t steps) {
+  // the major component and a standing one need no division
+  if (delta == 0) return 0;
+  if (delta == steps) return step;
+  if (delta == -steps) return -step;
   const std::uint64_t product =
       static_cast<std::uint64_t>(step) * static_cast<std::uint64_t>(std::abs(delta));
   const auto length = static_cast<std::uint64_t>(steps);
@@ -70,19 +96,16 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   const Box box = ordered_box(x1, y1, x2, y2);
   const Surface surface(*picture_);
-  const std::int64_t x_first = std::max<std::int64_t>(box.left, 0);
-  const std::int64_t x_last = std::min(box.right, surface.width());
   const std::int64_t y_first = std::max<std::int64_t>(box.top, 0);
   const std::int64_t y_last = std::min(box.bottom, surface.height());
   for (std::int64_t y = y_first; y < y_last; ++y) {
-    for (std::int64_t x = x_first; x < x_last; ++x) {
-      if (!ellipse_covers(box, x, y)) continue;
-      // with one colour for outline and fill the neighbours need not be asked
-      const bool edge = pen_.color == brush_.color || !ellipse_covers(box, x - 1, y) ||
-                        !ellipse_covers(box, x + 1, y) || !ellipse_covers(box, x, y - 1) ||
-                        !ellipse_covers(box, x, y + 1);
-      surface.Fill(y, x, x + 1, edge ? pen_.color : brush_.color);
-    }
+    const Span row = ellipse_row(box, y);
+    surface.Fill(y, row.begin, row.end, pen_.color);
+    if (pen_.color == brush_.color) continue;
+    // the brush fills the pixels whose four neighbours all belong to the ellipse
+    const Span above = ellipse_row(box, y - 1), below = ellipse_row(box, y + 1);
+    surface.Fill(y, std::max({row.begin + 1, above.begin, below.begin}),
+                 std::min({row.end - 1, above.end, below.end}), brush_.color);
   }
 }
 
