@@ -15,6 +15,8 @@ packages=(
   # the tests of a screen reader's view over the real bus, and of a dark desktop style
   at-spi2-core dbus-daemon python3-pyatspi adwaita-qt6
   fonts-liberation fonts-dejavu-core fonts-wine
+  # the sources of the locales the English and Polish manual pages are made in
+  locales
 )
 missing=()
 for package in "${packages[@]}"; do

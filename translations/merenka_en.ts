@@ -2,9 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="29"/>
+        <source>Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.
+Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,
+dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje
+prędkości cząsteczek z rozkładem Maxwella. Program używa języka pulpitu, jeśli
+ma na niego tłumaczenie (angielskie), a w pozostałych przypadkach polskiego.
+Okno wymaga graficznego pulpitu.</source>
+        <translation>Merenka w gazach: two gases diffusing into each other, molecule by molecule.
+A red and a yellow gas fill the two halves of a vessel; &quot;Start&quot; removes the
+partition, two gauges follow how the left half mixes and a histogram compares
+the speeds of the molecules with the Maxwell distribution. The program speaks
+the desktop&apos;s language where it has a translation (English), Polish otherwise.
+The window needs a graphical desktop.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="40"/>
+        <source>Wyświetla tę pomoc i kończy działanie.</source>
+        <translation>Display this help and exit.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="42"/>
+        <source>Wyświetla informacje o wersji i kończy działanie.</source>
+        <translation>Display version information and exit.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="46"/>
+        <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do 4294967295. Przy tym samym N te same ustawienia i te same polecenia dają ten sam eksperyment: pierwsze rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem.</source>
+        <translation>Seed the random number generator with N, a whole number from 0 to 4294967295. With the same N, the same settings and the same commands give the same experiment: the first state and every rebuild (Restart, temperature, particle count) draw from a generator seeded with N instead of the clock.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="76"/>
+        <source>%1: %2
+Polecenie „%1 --help” wyświetli więcej informacji.
+</source>
+        <translation>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="83"/>
+        <source>nieoczekiwany argument „%1”.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="90"/>
+        <source>ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.</source>
+        <translation>the seed &apos;%1&apos; is not a whole number from 0 to 4294967295 written in digits only.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="101"/>
+        <source>Użycie: %1 [opcje]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="110"/>
+        <source>Copyright (C) KORVEL.
+Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
+w niezmienionej postaci.</source>
+        <translation>Copyright (C) KORVEL.
+Freeware: the program is free of charge and may be passed on only unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="93"/>
+        <source>  zmienna %1 nie jest ustawiona
+</source>
+        <translation>  %1 is not set
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="101"/>
+        <source>%1: okno nie może się otworzyć: nie udało się połączyć z żadnym ekranem.
+</source>
+        <translation>%1: the window cannot open: no display could be reached.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="108"/>
+        <source>Program potrzebuje graficznego pulpitu; uruchom go w sesji pulpitu
+albo na ekranie wirtualnym, na przykład: xvfb-run %1
+</source>
+        <translation>The program needs a graphical desktop; start it from a desktop session, or
+under a virtual display such as: xvfb-run %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="147"/>
+        <source>%1: okno nie może się otworzyć: Qt nie ma wtyczki platformy „%2” (wskazanej przez %3).
+Wtyczki platformy w %4: %5.
+Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
+</source>
+        <translation>%1: the window cannot open: Qt has no platform plugin &quot;%2&quot; (asked for by %3).
+The platform plugins in %4: %5.
+Name one of these, or remove %3 to use the desktop&apos;s own.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="153"/>
+        <source>opcję -platform</source>
+        <extracomment>in the sentences &quot;asked for by ...&quot; and &quot;remove ...&quot;</extracomment>
+        <translation>the option -platform</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="155"/>
+        <source>zmienną QT_QPA_PLATFORM</source>
+        <extracomment>in the sentences &quot;asked for by ...&quot; and &quot;remove ...&quot;</extracomment>
+        <translation>the variable QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="157"/>
+        <source>brak</source>
+        <extracomment>no platform plugins at all</extracomment>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/app/info_window.cpp" line="97"/>
+        <location filename="../src/app/info_window.cpp" line="99"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -12,119 +132,119 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../src/app/unit1.cpp" line="90"/>
+        <location filename="../src/app/unit1.cpp" line="94"/>
         <source>Rozkład prędkości</source>
         <translation>Speed distribution</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="93"/>
+        <location filename="../src/app/unit1.cpp" line="97"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="94"/>
+        <location filename="../src/app/unit1.cpp" line="98"/>
         <source>Tmin</source>
         <translation>Tmin</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="95"/>
+        <location filename="../src/app/unit1.cpp" line="99"/>
         <source>Tmax</source>
         <translation>Tmax</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="97"/>
+        <location filename="../src/app/unit1.cpp" line="101"/>
         <source>Liczba cząstek</source>
         <extracomment>the title of a group box 84 pixels wide</extracomment>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="97"/>
+        <location filename="../src/app/unit1.cpp" line="101"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="97"/>
+        <location filename="../src/app/unit1.cpp" line="101"/>
         <source>2N</source>
         <translation>2N</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="120"/>
+        <location filename="../src/app/unit1.cpp" line="124"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="121"/>
+        <location filename="../src/app/unit1.cpp" line="125"/>
         <source>Pauza</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="122"/>
+        <location filename="../src/app/unit1.cpp" line="126"/>
         <source>Kontynuacja</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="123"/>
+        <location filename="../src/app/unit1.cpp" line="127"/>
         <source>Restart</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="124"/>
+        <location filename="../src/app/unit1.cpp" line="128"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="125"/>
+        <location filename="../src/app/unit1.cpp" line="129"/>
         <source>Pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="126"/>
+        <location filename="../src/app/unit1.cpp" line="130"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="127"/>
+        <location filename="../src/app/unit1.cpp" line="131"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="134"/>
+        <location filename="../src/app/unit1.cpp" line="138"/>
         <source>Naczynie z gazami</source>
         <translation>Vessel with the gases</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="138"/>
+        <location filename="../src/app/unit1.cpp" line="142"/>
         <source>Udział czerwonego gazu w lewej połowie naczynia</source>
         <translation>Share of the red gas in the left half of the vessel</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="139"/>
+        <location filename="../src/app/unit1.cpp" line="143"/>
         <source>Udział żółtego gazu w lewej połowie naczynia</source>
         <translation>Share of the yellow gas in the left half of the vessel</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="142"/>
+        <location filename="../src/app/unit1.cpp" line="146"/>
         <source>Od Tmin równej %1 do Tmax równej %2</source>
         <translation>From Tmin of %1 to Tmax of %2</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="143"/>
+        <location filename="../src/app/unit1.cpp" line="147"/>
         <source>76 cząstek</source>
         <translation>76 particles</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="144"/>
+        <location filename="../src/app/unit1.cpp" line="148"/>
         <source>152 cząstki</source>
         <translation>152 particles</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="145"/>
+        <location filename="../src/app/unit1.cpp" line="149"/>
         <source>Czas</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="208"/>
-        <location filename="../src/app/unit1.cpp" line="259"/>
+        <location filename="../src/app/unit1.cpp" line="212"/>
+        <location filename="../src/app/unit1.cpp" line="263"/>
         <source>t=%1</source>
         <translation>t=%1</translation>
     </message>
@@ -250,7 +370,7 @@ arising from its use.</translation>
     <message>
         <location filename="../src/app/view_descriptions.cpp" line="35"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
-        <translation>Most particles, %1, have a speed of about %2; the curve peaks at a speed of about %3.</translation>
+        <translation>The largest group of particles, %1, has a speed of about %2; the curve peaks at a speed of about %3.</translation>
     </message>
     <message>
         <location filename="../src/app/view_descriptions.cpp" line="39"/>

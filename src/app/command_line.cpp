@@ -2,35 +2,57 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <limits>
 
 const char kProgramVersion[] = MERENKA_VERSION;
 
 namespace {
 
-// help2man turns this text into the manual page, so it is written for both
-constexpr char kDescription[] =
-    "Merenka w gazach: two gases diffusing into each other, molecule by molecule.\n"
-    "A red and a yellow gas fill the two halves of a vessel; \"Start\" removes the\n"
-    "partition, two gauges follow how the left half mixes and a histogram compares\n"
-    "the speeds of the molecules with the Maxwell distribution. The window speaks\n"
-    "the desktop's language where a translation exists (English), Polish otherwise,\n"
-    "and needs a graphical desktop.";
-
-// the licence is the author's own terms; --version states them, as GNU programs do
-constexpr char kLicence[] =
-    "Copyright (C) KORVEL.\n"
-    "Freeware: the program is free of charge and may be passed on only unchanged.";
+// decimal digits only: no sign, space or base prefix, nothing beyond 32 bits
+std::optional<std::uint32_t> parseSeed(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const QChar character : text) {
+    if (character < u'0' || character > u'9') return std::nullopt;
+    value = value * 10 + (character.unicode() - u'0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
 
 }  // namespace
 
 CommandLineOutcome readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8(kDescription));
+  // help2man turns this text into the manual page's description, one page per language
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine",
+      "Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.\n"
+      "Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,\n"
+      "dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje\n"
+      "prędkości cząsteczek z rozkładem Maxwella. Program używa języka pulpitu, jeśli\n"
+      "ma na niego tłumaczenie (angielskie), a w pozostałych przypadkach polskiego.\n"
+      "Okno wymaga graficznego pulpitu."));
   // declared here rather than by addHelpOption, which also offers --help-all
-  const QCommandLineOption help({"h", "help"}, "Display this help and exit.");
-  const QCommandLineOption version({"v", "version"}, "Display version information and exit.");
+  const QCommandLineOption help(
+      {"h", "help"},
+      QCoreApplication::translate("CommandLine", "Wyświetla tę pomoc i kończy działanie."));
+  const QCommandLineOption version(
+      {"v", "version"}, QCoreApplication::translate(
+                            "CommandLine", "Wyświetla informacje o wersji i kończy działanie."));
+  const QCommandLineOption seed(
+      "seed",
+      QCoreApplication::translate(
+          "CommandLine",
+          "Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do 4294967295. Przy tym "
+          "samym N te same ustawienia i te same polecenia dają ten sam eksperyment: pierwsze "
+          "rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub "
+          "liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem."),
+      QStringLiteral("N"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(seed);
   // Qt's own options, such as -style Fusion, are left for the QApplication to read
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const char* flag : {"reverse", "nograb", "dograb", "sync"}) {
@@ -50,22 +72,46 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   const auto mistake = [&](const QString& what) {
     outcome.openWindow = false;
     outcome.exitStatus = 2;
-    outcome.error = QString("%1: %2\nTry '%1 --help' for more information.\n")
-                        .arg(QString::fromLatin1(kProgramName), what);
+    outcome.error =
+        QCoreApplication::translate("CommandLine",
+                                    "%1: %2\nPolecenie „%1 --help” wyświetli więcej informacji.\n")
+            .arg(QString::fromLatin1(kProgramName), what);
     return outcome;
   };
   if (!parser.parse(arguments)) return mistake(parser.errorText());
   if (!parser.positionalArguments().isEmpty()) {
-    return mistake(QString("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    return mistake(QCoreApplication::translate("CommandLine", "nieoczekiwany argument „%1”.")
+                       .arg(parser.positionalArguments().first()));
+  }
+  for (const QString& text : parser.values(seed)) {
+    outcome.seed = parseSeed(text);
+    if (!outcome.seed) {
+      return mistake(
+          QCoreApplication::translate(
+              "CommandLine",
+              "ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.")
+              .arg(text));
+    }
   }
   if (parser.isSet(help)) {
     outcome.openWindow = false;
-    outcome.output = parser.helpText();
+    // Qt's Polish usage line, "Sposób użycia:", is not one help2man knows ("Użycie:",
+    // "Składnia:"): the manual page would lose its synopsis, so the line is the program's own
+    const QString qtHelp = parser.helpText();
+    outcome.output = QCoreApplication::translate("CommandLine", "Użycie: %1 [opcje]")
+                         .arg(arguments.value(0, QString::fromLatin1(kProgramName))) +
+                     qtHelp.mid(qtHelp.indexOf(u'\n'));
   } else if (parser.isSet(version)) {
     outcome.openWindow = false;
-    outcome.output = QString("%1 %2\n%3\n")
-                         .arg(QString::fromLatin1(kProgramName),
-                              QString::fromLatin1(kProgramVersion), QString::fromUtf8(kLicence));
+    // the licence is the author's own terms; --version states them, as GNU programs do
+    outcome.output =
+        QString("%1 %2\n%3\n")
+            .arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramVersion),
+                 QCoreApplication::translate(
+                     "CommandLine",
+                     "Copyright (C) KORVEL.\n"
+                     "Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie\n"
+                     "w niezmienionej postaci."));
   }
   return outcome;
 }

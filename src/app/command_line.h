@@ -1,8 +1,10 @@
-// The program's command line: --help and --version, read before any window exists.
+// The program's command line: --help, --version and --seed, read before any window exists.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 /// What the command line asks of the program.
 struct CommandLineOutcome {
@@ -14,6 +16,8 @@ struct CommandLineOutcome {
   QString output;
   /// Text for standard error: the mistake and where to find help.
   QString error;
+  /// The seed of --seed N; none when the generator is to be seeded from the clock.
+  std::optional<std::uint32_t> seed;
 };
 
 /// The program's name as typed in a terminal, and its version.
@@ -21,5 +25,6 @@ inline constexpr char kProgramName[] = "merenka-w-gazach";
 extern const char kProgramVersion[];
 
 /// Reads `arguments` (the program's path first, as QCoreApplication::arguments()
-/// gives them); the help's usage line names the program as it was started.
+/// gives them); the help's usage line names the program as it was started. The
+/// texts are in the language of the installed translators.
 CommandLineOutcome readCommandLine(const QStringList& arguments);

@@ -21,26 +21,32 @@ void load_tahoma() {
   }
 }
 
-// --help and --version answer without a display: the arguments are read by a
-// QCoreApplication, which needs none, before the QApplication looks for one.
-std::optional<int> answerCommandLine(int& argc, char** argv) {
+// --help, --version and mistakes in the arguments answer without a display: a
+// QCoreApplication, which needs none, reads them in the desktop's language. The
+// guard words its messages while the same translators stand, since the
+// QApplication it watches fails before any could be installed there.
+CommandLineOutcome readArguments(int& argc, char** argv, std::optional<DisplayGuard>& guard) {
   const QCoreApplication reader(argc, argv);
-  const CommandLineOutcome outcome = readCommandLine(QCoreApplication::arguments());
-  if (outcome.openWindow) return std::nullopt;
-  std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
-  std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
-  return outcome.exitStatus;
+  installDesktopTranslations();
+  CommandLineOutcome outcome = readCommandLine(QCoreApplication::arguments());
+  if (outcome.openWindow) guard.emplace(QCoreApplication::arguments());
+  return outcome;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+  std::optional<DisplayGuard> guard;
+  const CommandLineOutcome arguments = readArguments(argc, argv, guard);
+  if (!arguments.openWindow) {
+    std::fputs(arguments.output.toLocal8Bit().constData(), stdout);
+    std::fputs(arguments.error.toLocal8Bit().constData(), stderr);
+    return arguments.exitStatus;
+  }
   // X11 takes the window's class from the application name and Wayland its
   // app_id from the desktop file name: the desktop entry names both
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QApplication::setDesktopFileName(QStringLiteral("pl.korvel.merenka_w_gazach"));
-  std::optional<DisplayGuard> guard(std::in_place);
   QApplication app(argc, argv);
   guard.reset();
   installDesktopTranslations();

@@ -14,7 +14,7 @@ class ViewDescriptions {
   /// holds.
   static QString vessel(const gas::SimulationState& state);
 
-  /// The speed distribution: around which speed most particles lie, beside the speed under the
-  /// drawn curve's peak, the mean speed, and how many particles are too fast for the picture.
+  /// The speed distribution: the speed of the largest group of particles, beside the speed under
+  /// the drawn curve's peak, the mean speed, and how many particles are too fast for the picture.
   static QString speeds(const gas::SimulationState& state);
 };

@@ -1,5 +1,5 @@
-// Runs the built program as a teacher's terminal would, without a display
-// or with one that cannot be reached.
+// Runs the built program as a teacher's terminal would, in English and in
+// Polish, without a display or with one that cannot be reached.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -10,8 +10,9 @@ namespace {
 struct Case {
   const char* name;
   QStringList arguments;
-  // the display variables; the others are inherited, the ones absent here unset
-  QList<QPair<const char*, const char*>> display;
+  // display and language variables; the others are inherited, except that the display's
+  // and the language's are unset and LANG is English unless set here
+  QList<QPair<const char*, const char*>> environment;
   int exitStatus;      // -1: still running after a while, as a window that opened is
   const char* output;  // a piece of standard output, "" when it must be empty
   const char* error;   // a piece of standard error, "" when it must be empty
@@ -26,10 +27,12 @@ class Program : public testing::TestWithParam<Case> {};
 TEST_P(Program, EndsAsExpected) {
   const Case& c = GetParam();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                           "QT_QPA_PLATFORM_PLUGIN_PATH", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
     environment.remove(name);
   }
-  for (const auto& [name, value] : c.display) environment.insert(name, value);
+  environment.insert("LANG", "en_US.UTF-8");
+  for (const auto& [name, value] : c.environment) environment.insert(name, value);
   QProcess program;
   program.setProcessEnvironment(environment);
   program.start(MERENKA_PROGRAM, c.arguments);
@@ -57,25 +60,70 @@ TEST_P(Program, EndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     NoDisplay, Program,
-    testing::Values(Case{"Help", {"--help"}, {}, 0, "Usage:", ""},
-                    Case{"Version", {"--version"}, {}, 0, "merenka-w-gazach 1.0.0", ""},
-                    Case{"UnknownOption", {"--bogus"}, {}, 2, "", "Unknown option 'bogus'"},
-                    Case{"NothingSet", {}, {}, 1, "", kNoDisplay},
-                    Case{"UnreachableX", {}, {{"DISPLAY", ":97"}}, 1, "", "DISPLAY=\":97\""},
-                    Case{"WaylandWithoutCompositor",
-                         {},
-                         {{"WAYLAND_DISPLAY", "nonexistent"}},
-                         1,
-                         "",
-                         kNoDisplay},
-                    Case{"WaylandPlatformWithoutCompositor",
-                         {},
-                         {{"WAYLAND_DISPLAY", "nonexistent"}, {"QT_QPA_PLATFORM", "wayland"}},
-                         1,
-                         "",
-                         kNoDisplay},
-                    Case{"XcbWithoutDisplay", {}, {{"QT_QPA_PLATFORM", "xcb"}}, 1, "", kNoDisplay},
-                    Case{"Offscreen", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, -1, "", ""}),
+    testing::Values(
+        Case{"Help", {"--help"}, {}, 0, "Usage:", ""},
+        Case{"HelpPolish", {"--help"}, {{"LANG", "pl_PL.UTF-8"}}, 0, "Użycie:", ""},
+        Case{"HelpCLocaleIsPolish", {"--help"}, {{"LANG", "C"}}, 0, "Wyświetla tę pomoc", ""},
+        Case{"Version", {"--version"}, {}, 0, "merenka-w-gazach 1.0.0", ""},
+        Case{"UnknownOption", {"--bogus"}, {}, 2, "", "Unknown option 'bogus'"},
+        Case{"UnknownOptionPolish",
+             {"--bogus"},
+             {{"LANGUAGE", "pl"}},
+             2,
+             "",
+             "Polecenie „merenka-w-gazach --help”"},
+        Case{"BadSeed", {"--seed", "0x1"}, {}, 2, "", "the seed '0x1' is not a whole number"},
+        Case{"GoodSeedStillNeedsADisplay", {"--seed", "42"}, {}, 1, "", kNoDisplay},
+        Case{"NothingSet", {}, {}, 1, "", kNoDisplay},
+        Case{"NothingSetPolish",
+             {},
+             {{"LANG", "pl_PL.UTF-8"}},
+             1,
+             "",
+             "okno nie może się otworzyć: nie udało się połączyć z żadnym ekranem"},
+        Case{"UnreachableX", {}, {{"DISPLAY", ":97"}}, 1, "", "DISPLAY=\":97\""},
+        Case{"WaylandWithoutCompositor",
+             {},
+             {{"WAYLAND_DISPLAY", "nonexistent"}},
+             1,
+             "",
+             kNoDisplay},
+        // without Debian's qt6-wayland the plugin is what is missing, with it the compositor
+        Case{"WaylandPlatformWithoutCompositor",
+             {},
+             {{"WAYLAND_DISPLAY", "nonexistent"}, {"QT_QPA_PLATFORM", "wayland"}},
+             1,
+             "",
+             "merenka-w-gazach: the window cannot open: "},
+        Case{"XcbWithoutDisplay", {}, {{"QT_QPA_PLATFORM", "xcb"}}, 1, "", kNoDisplay},
+        // a platform without a plugin is named, beside the ones there are
+        Case{"PlatformWithoutPlugin",
+             {},
+             {{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", "bogus"}},
+             1,
+             "",
+             "Qt has no platform plugin \"bogus\" (asked for by the variable QT_QPA_PLATFORM)"},
+        Case{"PlatformWithoutPluginListsThePlugins",
+             {},
+             {{"QT_QPA_PLATFORM", "bogus:option"}},
+             1,
+             "",
+             "offscreen, "},
+        Case{"PlatformArgumentWithoutPlugin",
+             {"-platform", "nothere"},
+             {{"QT_QPA_PLATFORM", "xcb"}},
+             1,
+             "",
+             "\"nothere\" (asked for by the option -platform)"},
+        Case{"PlatformWithoutPluginPolish",
+             {},
+             {{"QT_QPA_PLATFORM", "bogus"}, {"LANG", "pl_PL.UTF-8"}},
+             1,
+             "",
+             "Qt nie ma wtyczki platformy „bogus” (wskazanej przez zmienną QT_QPA_PLATFORM)"},
+        // one of the alternatives has a plugin: what failed is the display
+        Case{"AlternativeWithPlugin", {}, {{"QT_QPA_PLATFORM", "bogus;xcb"}}, 1, "", kNoDisplay},
+        Case{"Offscreen", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, -1, "", ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
