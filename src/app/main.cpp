@@ -52,6 +52,6 @@ int main(int argc, char** argv) {
   installDesktopTranslations();
   load_tahoma();
   useClassicPalette();
-  TForm1 Form1;
+  TForm1 Form1(nullptr, arguments.seed);
   return QApplication::exec();
 }
