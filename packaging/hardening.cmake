@@ -1,7 +1,8 @@
 # Debian's hardening for the program a package installs: fortified libc calls,
 # a strong stack protector, relocations made read-only and bound at start, PIE.
-# The sanitizer build goes without: its own checks clash with fortified calls.
-if(NOT MERENKA_SANITIZE)
+# The sanitizer build goes without: its own checks clash with fortified calls. So does the
+# page: WebAssembly has no stack to smash nor relocations to protect.
+if(NOT MERENKA_SANITIZE AND NOT EMSCRIPTEN)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -3,25 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <limits>
+
+#include "run_control/seed.h"
 
 const char kProgramVersion[] = MERENKA_VERSION;
-
-namespace {
-
-// decimal digits only: no sign, space or base prefix, nothing beyond 32 bits
-std::optional<std::uint32_t> parseSeed(const QString& text) {
-  if (text.isEmpty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const QChar character : text) {
-    if (character < u'0' || character > u'9') return std::nullopt;
-    value = value * 10 + (character.unicode() - u'0');
-    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  }
-  return static_cast<std::uint32_t>(value);
-}
-
-}  // namespace
 
 CommandLineOutcome readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -84,7 +69,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
                        .arg(parser.positionalArguments().first()));
   }
   for (const QString& text : parser.values(seed)) {
-    outcome.seed = parseSeed(text);
+    outcome.seed = run::parse_seed(text.toStdString());
     if (!outcome.seed) {
       return mistake(
           QCoreApplication::translate(

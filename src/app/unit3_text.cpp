@@ -2,9 +2,9 @@
 #include <QTextEdit>
 #include <iterator>
 
-#include "app/marked_text.h"
 #include "app/unit3.h"
 #include "app/web_address.h"
+#include "text/marked_text.h"
 
 void Tform3::FormCreate() {
   // one string per paragraph, so that a translator sees whole sentences
@@ -45,27 +45,29 @@ void Tform3::FormCreate() {
       tr("O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej "
          "w Wikipedii, zaczynając od tego samego artykułu: <link/>."),
   };
-  const QString address = webAddress();
+  const std::string address = webAddress().toStdString();
 
   SetTextFont("Times New Roman", 10);
   for (std::size_t i = 0; i < std::size(paragraphs); ++i) {
     if (i > 0) LinesAdd(QString());
-    for (const MarkedRun& run : splitMarkedText(paragraphs[i], address)) {
+    for (const text::MarkedRun& run :
+         text::split_marked_text(paragraphs[i].toStdString(), address)) {
+      const QString words = QString::fromStdString(run.text);
       switch (run.mark) {
-        case Mark::None:
-          AddText(run.text);
+        case text::Mark::None:
+          AddText(words);
           break;
-        case Mark::Blue:
-          AddColouredText(Qt::blue, FontStyles(), run.text);
+        case text::Mark::Blue:
+          AddColouredText(Qt::blue, FontStyles(), words);
           break;
-        case Mark::Yellow:
-          AddColouredText(Qt::yellow, FontStyles(), run.text);
+        case text::Mark::Yellow:
+          AddColouredText(Qt::yellow, FontStyles(), words);
           break;
-        case Mark::Red:
-          AddColouredText(Qt::red, FontStyles(), run.text);
+        case text::Mark::Red:
+          AddColouredText(Qt::red, FontStyles(), words);
           break;
-        case Mark::Link:
-          AddColouredText(Qt::blue, FontStyle::Underline, run.text);
+        case text::Mark::Link:
+          AddColouredText(Qt::blue, FontStyle::Underline, words);
           break;
       }
     }

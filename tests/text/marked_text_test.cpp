@@ -1,17 +1,21 @@
-#include "app/marked_text.h"
+#include "text/marked_text.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-const QString kAddress = "https://example.org/page";
+using text::Mark;
+using text::MarkedRun;
+
+constexpr char kAddress[] = "https://example.org/page";
 
 struct SplitCase {
   std::string name;
-  QString paragraph;
+  std::string paragraph;
   std::vector<MarkedRun> runs;
 };
 
@@ -21,11 +25,11 @@ class SplitMarkedText : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitMarkedText, GivesTheRunsInOrder) {
   const SplitCase& c = GetParam();
-  const std::vector<MarkedRun> runs = splitMarkedText(c.paragraph, kAddress);
+  const std::vector<MarkedRun> runs = text::split_marked_text(c.paragraph, kAddress);
   ASSERT_EQ(runs.size(), c.runs.size());
   for (std::size_t i = 0; i < runs.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(runs[i].text.toStdString(), c.runs[i].text.toStdString());
+    EXPECT_EQ(runs[i].text, c.runs[i].text);
     EXPECT_EQ(runs[i].mark, c.runs[i].mark);
   }
 }
@@ -53,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MismatchedCloseStaysVisible", "<blue>b</red>", {{"<blue>b</red>", Mark::None}}},
         SplitCase{
             "UnknownMarkStaysVisible", "<green>b</green>", {{"<green>b</green>", Mark::None}}},
+        SplitCase{"UnclosedMarkBeforeAWholeOne",
+                  "<red>a <blue>b</blue>",
+                  {{"<red>a ", Mark::None}, {"b", Mark::Blue}}},
+        SplitCase{"CloseOfAnotherMarkInside", "<blue>a</red>b</blue>", {{"a</red>b", Mark::Blue}}},
         SplitCase{"EmptyParagraph", "", {}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
