@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "gas/measurements.h"
 #include "run_control/seed.h"
+#include "text/marked_text.h"
 #include "views/speed_summary.h"
 #include "web/page_run.h"
 
@@ -148,6 +150,23 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* merenka_pixels(int picture) {
   if (picture == 0) return page->vessel_rgba();
   if (picture == 1) return page->speeds_rgba();
   return nullptr;
+}
+
+/// The runs of a marked paragraph (see text::split_marked_text), UTF-8: each run is its mark's
+/// number (0 plain, 1 blue, 2 yellow, 3 red, 4 the address), a unit separator (0x1f) and its
+/// text, and the runs are parted by record separators (0x1e). Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* merenka_split_marked_text(const char* paragraph,
+                                                          const char* address) {
+  static std::string runs;
+  runs.clear();
+  if (paragraph == nullptr || address == nullptr) return runs.c_str();
+  for (const text::MarkedRun& run : text::split_marked_text(paragraph, address)) {
+    if (!runs.empty()) runs += '\x1e';
+    runs += static_cast<char>('0' + static_cast<int>(run.mark));
+    runs += '\x1f';
+    runs += run.text;
+  }
+  return runs.c_str();
 }
 
 }  // extern "C"
