@@ -17,18 +17,25 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wine
   # the sources of the locales the English and Polish manual pages are made in
   locales
+  # the page: built by emscripten, tested in chromium by node's test runner
+  emscripten chromium
 )
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
+# npm comes with Debian's nodejs as a package of its own, and inside other builds of node
+command -v npm > /dev/null || missing+=(npm)
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   if [[ $(id -u) -ne 0 ]]; then sudo=sudo; else sudo=; fi
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# the page's tests drive the browser with the versions the lockfile names
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
