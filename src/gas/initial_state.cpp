@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "gas/model.h"
+#include "gas/trigonometry.h"
 
 namespace gas {
 
@@ -33,7 +34,6 @@ double draw_speed(double temperature, std::int32_t speed_limit, RandomSource& ra
 void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,
               RandomSource& random) {
   state.partition_removed = false;
-  const double quarter_turn = std::asin(1.0);
   state.n_particles = radion_item_index == 0 ? 76 : 152;
   state.n_half = static_cast<std::int32_t>(std::nearbyint(state.n_particles / 2.0));
   state.particle_size = 4;
@@ -56,14 +56,15 @@ void poczatek(SimulationState& state, int radion_item_index, int suwakt_position
     particles[k].y = random.uniform_real() * state.box_height;
   }
 
-  // the angle picks a point in a quadrant and the two signs pick the quadrant
+  // the angle picks a point in a quadrant and the two signs pick the quadrant; the model's own
+  // sine and cosine give the same directions with every C library
   for (int k = 1; k <= state.n_particles; ++k) {
     const double d = draw_speed(state.temperature, state.speed_limit, random);
-    const double theta = random.uniform_real() * quarter_turn;
+    const double theta = random.uniform_real() * kQuarterTurn;
     const double s1 = sign_of(0.5 - random.uniform_real());
-    particles[k].vx = (s1 * d) * std::cos(theta);
+    particles[k].vx = (s1 * d) * cosine(theta);
     const double s2 = sign_of(0.5 - random.uniform_real());
-    particles[k].vy = (s2 * d) * std::sin(theta);
+    particles[k].vy = (s2 * d) * sine(theta);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iomanip>
 #include <ostream>
 
@@ -59,6 +60,26 @@ inline bool in_region(const gas::SimulationState& state, int k) {
 inline bool is_finite(const gas::SimulationState& state, int k) {
   const gas::TParticle& p = state.particles[k];
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
+}
+
+/// FNV-1a over the bit patterns of everything a step writes.
+inline std::uint64_t state_hash(const gas::SimulationState& state) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](double value) {
+    // memcpy rather than std::bit_cast, which emscripten's libc++ in Debian 12 lacks
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= (bits >> (8 * byte)) & 0xffu;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (int k = 1; k <= state.n_particles; ++k) {
+    const gas::TParticle& p = state.particles[k];
+    for (const double value : {p.x, p.y, p.vx, p.vy}) mix(value);
+  }
+  for (const double value : {state.dx, state.dy, state.dist}) mix(value);
+  return hash;
 }
 
 }  // namespace gas_test

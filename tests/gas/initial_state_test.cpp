@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
+#include <ios>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -224,5 +226,48 @@ INSTANTIATE_TEST_SUITE_P(InitialState, SpeedDistributionTest, ::testing::Values(
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string("T").append(std::to_string(info.param));
                          });
+
+struct RecordedStart {
+  const char* name;
+  std::uint64_t seed;
+  int radion_item_index;
+  int suwakt_position;
+  std::uint64_t hash;
+};
+
+void PrintTo(const RecordedStart& c, std::ostream* out) { *out << c.name; }
+
+class RecordedStartTest : public ::testing::TestWithParam<RecordedStart> {};
+
+// a seed gives the same start on every target: another C library's sine, a compiler fusing
+// a * b + c, or a changed order of draws would each change these hashes, taken on x86-64
+TEST_P(RecordedStartTest, SeedGivesItsRecordedStartState) {
+  const RecordedStart& c = GetParam();
+  SimulationState state = stale_state();
+  gas::SeededRandom random(c.seed);
+
+  gas::poczatek(state, c.radion_item_index, c.suwakt_position, random);
+
+  const gas::TParticle& first = state.particles[1];
+  EXPECT_EQ(gas_test::state_hash(state), c.hash)
+      << std::hexfloat << "particle 1: x " << first.x << ", y " << first.y << ", vx " << first.vx
+      << ", vy " << first.vy;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InitialState, RecordedStartTest,
+    ::testing::Values(RecordedStart{"Seed1_N_T2", 1, 0, 2, 0xa855f7077a5631b7ull},
+                      RecordedStart{"Seed1_N_T7", 1, 0, 7, 0xfe6103f01b070dd3ull},
+                      RecordedStart{"Seed1_TwoN_T2", 1, 1, 2, 0x274036eb742334deull},
+                      RecordedStart{"Seed1_TwoN_T7", 1, 1, 7, 0xed91ed558f046b2full},
+                      RecordedStart{"Seed99_N_T2", 99, 0, 2, 0x6936f35ec07ef2b9ull},
+                      RecordedStart{"Seed99_N_T7", 99, 0, 7, 0xd9dd9af9b850aae6ull},
+                      RecordedStart{"Seed99_TwoN_T2", 99, 1, 2, 0xa82b26eeb765ac49ull},
+                      RecordedStart{"Seed99_TwoN_T7", 99, 1, 7, 0x16eaa4629da124e2ull},
+                      RecordedStart{"Seed2024_N_T2", 2024, 0, 2, 0x70f3ef856093618full},
+                      RecordedStart{"Seed2024_N_T7", 2024, 0, 7, 0x849e43d5981dd19full},
+                      RecordedStart{"Seed2024_TwoN_T2", 2024, 1, 2, 0x1443ac620c858732ull},
+                      RecordedStart{"Seed2024_TwoN_T7", 2024, 1, 7, 0xc6427c11ad92fe85ull}),
+    [](const ::testing::TestParamInfo<RecordedStart>& info) { return info.param.name; });
 
 }  // namespace

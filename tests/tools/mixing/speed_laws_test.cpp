@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, DrawnCurve,
                          testing::Values(CurvePoint{2, 26, 87.9}, CurvePoint{4, 37, 62.2},
                                          CurvePoint{5, 42, 55.6}, CurvePoint{8, 53, 44.0}),
                          [](const auto& info) {
-                           return "T" + std::to_string(info.param.temperature);
+                           // append, not operator+: GCC 12 at -O3 warns falsely on the latter
+                           return std::string("T").append(std::to_string(info.param.temperature));
                          });
 
 // the sampling shape d^2 exp(-d^2 / (1000 T)) peaks at sqrt(1000 T)
