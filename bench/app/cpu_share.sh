@@ -33,6 +33,7 @@ measure() {
   # polled, not --sync, which looks only twice a second
   until window=$(xdotool search --onlyvisible --name "^Merenka w gazach$" 2>/dev/null | head -1) &&
     [[ -n "$window" ]]; do
+    kill -0 "$pid" 2> /dev/null || { echo "$program ended before its window showed" >&2; exit 1; }
     sleep 0.005
   done
   # the first frame is on screen once the vessel shows its black field

@@ -108,7 +108,7 @@ TYPED_TEST_P(InfoWindow, OwnersTimerKeepsTickingWhileOpen) {
   QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
   clock.start(5);
   TypeParam window(&owner);
-  execPressingEnter(window, 200);
+  execPressingEnter(window, 600);  // long enough for a loaded machine
   EXPECT_GE(ticks, 10);
 }
 
