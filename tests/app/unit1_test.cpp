@@ -10,56 +10,23 @@
 
 #include "app/button_face.h"
 #include "drawing/colors.h"
+#include "run_states.h"
 
 namespace {
 
-// ---- the run state: the Enabled settings, the timers and the partition ----
+// ---- the run state as the window shows it: the menu, the controls, the timers ----
 
-struct RunState {
-  bool start, pauza, kontynuacja, restart, controls, timer1, timer2, partition_removed;
-  bool operator==(const RunState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const RunState& s) {
-  return os << "Start " << s.start << " Pauza " << s.pauza << " Kontynuacja " << s.kontynuacja
-            << " Restart " << s.restart << " controls " << s.controls << " Timer1 " << s.timer1
-            << " Timer2 " << s.timer2 << " partition_removed " << s.partition_removed;
-}
-
-// the nine reachable states, numbered from 1
-constexpr std::array<RunState, 10> kStates{{
-    {},
-    {true, true, true, false, true, true, false, false},
-    {false, true, true, true, false, true, true, true},
-    {false, true, false, true, false, true, true, true},
-    {false, false, true, true, false, false, false, true},
-    {true, true, false, true, true, true, false, false},
-    {true, false, true, true, true, false, false, false},
-    {false, false, true, true, false, false, true, true},
-    {true, true, false, false, true, true, true, false},
-    {true, true, false, true, true, true, true, false},
-}};
-
-enum Command { kStart, kPauza, kKontynuacja, kRestart };
-
-// the commands that lead from start-up to each state
-const std::vector<Command> kPaths[10] = {
-    {},
-    {},
-    {kStart},
-    {kStart, kKontynuacja},
-    {kStart, kPauza},
-    {kPauza, kRestart},
-    {kPauza},
-    {kPauza, kStart},
-    {kKontynuacja},
-    {kPauza, kKontynuacja},
-};
+using run_test::Command;
+using run_test::kPaths;
+using run_test::kStates;
+using run_test::RunState;
+using enum run_test::Command;
 
 RunState run_state(const TForm1& form) {
-  return {form.Start1->isEnabled(),   form.Pauza1->isEnabled(),    form.Kontynuacja1->isEnabled(),
-          form.Restart1->isEnabled(), form.suwakt->isEnabled(),    form.Timer1->isEnabled(),
-          form.Timer2->isEnabled(),   simulation.partition_removed};
+  return {{form.Start1->isEnabled(), form.Pauza1->isEnabled(), form.Kontynuacja1->isEnabled(),
+           form.Restart1->isEnabled(), form.suwakt->isEnabled(), form.Timer1->isEnabled(),
+           form.Timer2->isEnabled()},
+          simulation.partition_removed};
 }
 
 QAction* action(const TForm1& form, Command command) {

@@ -9,42 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "gas/random_source.h"
+#include "run_states.h"
 
 namespace {
 
-using run::Switches;
+using run_test::Command;
+using run_test::kPaths;
+using run_test::kStates;
+using run_test::RunState;
+using enum run_test::Command;
 
-// what a run shows: its switches and the partition
-struct RunState {
-  Switches switches;
-  bool partition_removed;
-  bool operator==(const RunState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const RunState& s) {
-  const Switches& on = s.switches;
-  return os << "Start " << on.start << " Pauza " << on.pauza << " Kontynuacja " << on.kontynuacja
-            << " Restart " << on.restart << " settings " << on.settings << " animation "
-            << on.animation << " clock " << on.clock << " partition_removed "
-            << s.partition_removed;
-}
-
-// the nine reachable states, numbered from 1: Start, Pauza, Kontynuacja, Restart, settings,
-// animation, clock; partition removed
-constexpr std::array<RunState, 10> kStates{{
-    {},
-    {{true, true, true, false, true, true, false}, false},
-    {{false, true, true, true, false, true, true}, true},
-    {{false, true, false, true, false, true, true}, true},
-    {{false, false, true, true, false, false, false}, true},
-    {{true, true, false, true, true, true, false}, false},
-    {{true, false, true, true, true, false, false}, false},
-    {{false, false, true, true, false, false, true}, true},
-    {{true, true, false, false, true, true, true}, false},
-    {{true, true, false, true, true, true, true}, false},
-}};
-
-enum Command { kStart, kPauza, kKontynuacja, kRestart, kTemperature, kParticles };
 constexpr const char* kCommandNames[] = {"Start",   "Pauza",       "Kontynuacja",
                                          "Restart", "Temperature", "Particles"};
 
@@ -61,20 +35,6 @@ constexpr int kTransitions[10][6] = {
     {0, 0, 3, 5, 0, 0},
     {3, 6, 0, 0, 8, 8},
     {3, 6, 0, 5, 9, 9},
-};
-
-// the commands that lead from start-up to each state
-const std::vector<Command> kPaths[10] = {
-    {},
-    {},
-    {kStart},
-    {kStart, kKontynuacja},
-    {kStart, kPauza},
-    {kPauza, kRestart},
-    {kPauza},
-    {kPauza, kStart},
-    {kKontynuacja},
-    {kPauza, kKontynuacja},
 };
 
 // a run of a fixed seed, with the means to tell one initial state from another
