@@ -1,7 +1,6 @@
 #include "text/marked_text.h"
 
 #include <array>
-#include <utility>
 
 namespace text {
 
@@ -20,9 +19,13 @@ void append(std::vector<MarkedRun>& runs, std::string_view text, Mark mark) {
 }  // namespace
 
 std::vector<MarkedRun> split_marked_text(std::string_view paragraph, std::string_view address) {
-  constexpr std::array kColours{std::pair{std::string_view("blue"), Mark::Blue},
-                                std::pair{std::string_view("yellow"), Mark::Yellow},
-                                std::pair{std::string_view("red"), Mark::Red}};
+  struct Colour {
+    std::string_view opening, closing;
+    Mark mark;
+  };
+  constexpr std::array kColours{Colour{"<blue>", "</blue>", Mark::Blue},
+                                Colour{"<yellow>", "</yellow>", Mark::Yellow},
+                                Colour{"<red>", "</red>", Mark::Red}};
   constexpr std::string_view kLink = "<link/>";
   std::vector<MarkedRun> runs;
   std::size_t plain_from = 0;
@@ -31,9 +34,7 @@ std::vector<MarkedRun> split_marked_text(std::string_view paragraph, std::string
        at = paragraph.find('<', at)) {
     const std::string_view rest = paragraph.substr(at);
     bool found = false;
-    for (const auto& [name, mark] : kColours) {
-      const std::string opening = "<" + std::string(name) + ">";
-      const std::string closing = "</" + std::string(name) + ">";
+    for (const auto& [opening, closing, mark] : kColours) {
       if (!rest.starts_with(opening)) continue;
       const std::size_t end = paragraph.find(closing, at + opening.size());
       if (end == std::string_view::npos) break;
