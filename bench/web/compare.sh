@@ -2,9 +2,10 @@
 # Times the time step (152 particles) and one frame of both views natively (release preset) and
 # as WebAssembly under node (web-bench preset, the page's compiler and flags), and prints how
 # many times slower the WebAssembly is. The two alternate, run after run, so that the load of a
-# shared machine falls on both alike; each figure is the median over the runs of each run's
-# median batch, with the range over the runs in brackets. "fill" is the floor of a frame:
-# every pixel of both pictures written once.
+# shared machine falls on both alike, and the ratio is taken run by run. Each run gives the
+# median and the fastest of its batches; on a loaded machine the fastest is the steadier
+# figure, as only interruptions make a batch slower. "fill" is the floor of a frame: every
+# pixel of both pictures written once.
 # Usage: bench/web/compare.sh [runs, default 7]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -36,15 +37,17 @@ summary() {
           printf f " [" f ", " f "]", m, v[1], v[NR] }'
 }
 
-echo "$runs runs of each build, ns per repetition"
+echo "$runs runs of each build; ns per repetition, median over the runs [range over the runs]"
 for measure in step frame fill; do
   if [[ $(values native "$measure" checksum | sort -u) != $(values wasm "$measure" checksum | sort -u) ]]; then
     echo "$measure: the two builds computed different results; their times do not compare" >&2
     exit 1
   fi
-  printf '%-6s native %s  wasm %s  wasm/native %s\n' "$measure" \
-    "$(values native "$measure" median_ns | summary %.0f)" \
-    "$(values wasm "$measure" median_ns | summary %.0f)" \
-    "$(paste <(values wasm "$measure" median_ns) <(values native "$measure" median_ns) |
-      awk '{ print $1 / $2 }' | summary %.2f)"
+  for key in median_ns fastest_ns; do
+    printf '%-5s %-10s native %s  wasm %s  wasm/native %s\n' "$measure" "${key%_ns} batch" \
+      "$(values native "$measure" "$key" | summary %.0f)" \
+      "$(values wasm "$measure" "$key" | summary %.0f)" \
+      "$(paste <(values wasm "$measure" "$key") <(values native "$measure" "$key") |
+        awk '{ print $1 / $2 }' | summary %.2f)"
+  done
 done

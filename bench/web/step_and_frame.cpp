@@ -1,8 +1,8 @@
 // The time step and one frame of both views, timed by the program itself, so that the same
 // source runs natively and as WebAssembly under node (Google Benchmark does not build with
 // emscripten); bench/web/compare.sh sets the two side by side. Each line gives nanoseconds per
-// repetition: the median of the batches, the fastest and the slowest, and a checksum of the
-// result, which must be the same in both builds for them to have done the same work.
+// repetition, the median and the fastest of the batches, and a checksum of the result, which
+// must be the same in both builds for them to have done the same work.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -21,11 +21,13 @@
 
 namespace {
 
-// batches of at least 50 ms natively: the clock under node is performance.now(), whose
-// resolution may be coarse, and the machine is shared
-constexpr int kBatches = 9;
-constexpr int kStepsPerBatch = 4000;
-constexpr int kFramesPerBatch = 2000;
+// many short batches (5 to 10 ms natively): on a shared machine some of them run without being
+// interrupted, and the fastest shows what the work itself costs. Both clocks count nanoseconds
+// (emscripten's steady_clock under node is process.hrtime).
+constexpr int kBatches = 51;
+constexpr int kWarmUpBatches = 10;
+constexpr int kStepsPerBatch = 200;
+constexpr int kFramesPerBatch = 200;
 
 // the classic palette's button face
 constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
@@ -36,11 +38,11 @@ void keep(const void* pointer) { asm volatile("" : : "r"(pointer) : "memory"); }
 // nanoseconds per repetition of the batches, sorted
 using BatchTimes = std::array<double, kBatches>;
 
-// times kBatches batches of `repetitions` calls of `body`, after one batch that warms up caches
-// and lets the WebAssembly engine finish optimising
+// times kBatches batches of `repetitions` calls of `body`, after batches that warm up caches
+// and let the WebAssembly engine finish optimising
 template <typename Body>
 BatchTimes time_batches(int repetitions, Body body) {
-  for (int i = 0; i < repetitions; ++i) body();
+  for (int i = 0; i < kWarmUpBatches * repetitions; ++i) body();
   BatchTimes times{};
   for (double& time : times) {
     const auto start = std::chrono::steady_clock::now();
@@ -53,9 +55,8 @@ BatchTimes time_batches(int repetitions, Body body) {
 }
 
 void report(const char* name, const BatchTimes& times, std::uint64_t hash) {
-  std::printf("%s median_ns=%.0f fastest_ns=%.0f slowest_ns=%.0f checksum=%016llx\n", name,
-              times[kBatches / 2], times.front(), times.back(),
-              static_cast<unsigned long long>(hash));
+  std::printf("%s median_ns=%.0f fastest_ns=%.0f checksum=%016llx\n", name, times[kBatches / 2],
+              times.front(), static_cast<unsigned long long>(hash));
 }
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037u;
