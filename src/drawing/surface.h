@@ -35,12 +35,25 @@ class Surface {
                  static_cast<std::size_t>(x_end - x_begin) * sizeof(Color));
   }
 
-  /// Copies the pixels x_begin <= x < x_end of row `from` onto row `to`; a whole copied row
-  /// costs far less than filling it pixel by pixel.
-  void CopyRow(std::int64_t from, std::int64_t to, std::int64_t x_begin, std::int64_t x_end) const {
-    if (from < 0 || from >= height_ || !Clip(to, x_begin, x_end)) return;
-    std::memcpy(Row(to) + x_begin, Row(from) + x_begin,
-                static_cast<std::size_t>(x_end - x_begin) * sizeof(Color));
+  /// Copies the pixels x_begin <= x < x_end of row `from` onto every row below it up to `end`,
+  /// exclusive; what falls outside is cut. Copying costs far less than filling pixel by pixel,
+  /// and whole rows lie end to end, so they go in blocks that double: a few long copies cost
+  /// less than many short ones, above all in WebAssembly.
+  void CopyRowDown(std::int64_t from, std::int64_t end, std::int64_t x_begin,
+                   std::int64_t x_end) const {
+    end = std::min(end, height_);
+    if (!Clip(from, x_begin, x_end)) return;
+    const Color* source = Row(from) + x_begin;
+    if (x_begin > 0 || x_end < width_) {
+      const auto bytes = static_cast<std::size_t>(x_end - x_begin) * sizeof(Color);
+      for (std::int64_t y = from + 1; y < end; ++y) std::memcpy(Row(y) + x_begin, source, bytes);
+      return;
+    }
+    for (std::int64_t done = 1; from + done < end; done *= 2) {
+      const std::int64_t rows = std::min(done, end - from - done);
+      std::memcpy(Row(from + done), source,
+                  static_cast<std::size_t>(rows * width_) * sizeof(Color));
+    }
   }
 
  private:

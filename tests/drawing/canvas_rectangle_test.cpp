@@ -91,6 +91,25 @@ TEST(Rectangle, IsCutAtTheImageEdgesWhereItsOutlineIsNotSeen) {
             "........\n");
 }
 
+// rows that span the whole picture are copied in blocks, which must stop at the bottom outline
+TEST(Rectangle, WiderThanTheImageFillsItsOwnRowsOnly) {
+  drawing::Picture image = filled(6, 9, drawing::clBlue);
+  Canvas canvas(image);
+  canvas.pen().color = drawing::clRed;
+  canvas.brush().color = drawing::clYellow;
+  canvas.Rectangle(-2, 1, 8, 8);
+  EXPECT_EQ(grid(image, kPenBrushLetters),
+            "......\n"
+            "oooooo\n"
+            "iiiiii\n"
+            "iiiiii\n"
+            "iiiiii\n"
+            "iiiiii\n"
+            "iiiiii\n"
+            "oooooo\n"
+            "......\n");
+}
+
 TEST(Rectangle, SpanningTheWholeIntRangeFillsTheImage) {
   drawing::Picture image = filled(8, 6, drawing::clBlue);
   Canvas canvas(image);
