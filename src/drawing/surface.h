@@ -38,14 +38,23 @@ class Surface {
   /// Copies the pixels x_begin <= x < x_end of row `from` onto every row below it up to `end`,
   /// exclusive; what falls outside is cut. Copying costs far less than filling pixel by pixel,
   /// and whole rows lie end to end, so they go in blocks that double: a few long copies cost
-  /// less than many short ones, above all in WebAssembly.
+  /// less than many short ones, above all in WebAssembly, where each copy is a call out of the
+  /// compiled code. For the same reason a few pixels are copied one by one.
   void CopyRowDown(std::int64_t from, std::int64_t end, std::int64_t x_begin,
                    std::int64_t x_end) const {
     end = std::min(end, height_);
     if (!Clip(from, x_begin, x_end)) return;
     const Color* source = Row(from) + x_begin;
-    if (x_begin > 0 || x_end < width_) {
-      const auto bytes = static_cast<std::size_t>(x_end - x_begin) * sizeof(Color);
+    const std::int64_t count = x_end - x_begin;
+    if (count <= kFewPixels) {
+      for (std::int64_t y = from + 1; y < end; ++y) {
+        Color* target = Row(y) + x_begin;
+        for (std::int64_t x = 0; x < count; ++x) target[x] = source[x];
+      }
+      return;
+    }
+    if (count < width_) {
+      const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
       for (std::int64_t y = from + 1; y < end; ++y) std::memcpy(Row(y) + x_begin, source, bytes);
       return;
     }
@@ -57,6 +66,10 @@ class Surface {
   }
 
  private:
+  // spans a loop copies faster than a call to memcpy does in WebAssembly (measured with
+  // bench/web/step_and_frame.cpp: the speed picture's bars)
+  static constexpr std::int64_t kFewPixels = 16;
+
   // cuts the span to the picture; false when nothing of it is left
   bool Clip(std::int64_t y, std::int64_t& x_begin, std::int64_t& x_end) const {
     x_begin = std::max<std::int64_t>(x_begin, 0);
