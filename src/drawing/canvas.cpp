@@ -88,7 +88,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     surface.Fill(first, box.left, box.left + 1, pen_.color);
     surface.Fill(first, box.left + 1, box.right - 1, brush_.color);
     surface.Fill(first, box.right - 1, box.right, pen_.color);
-    for (std::int64_t y = first + 1; y < last; ++y) surface.CopyRow(first, y, box.left, box.right);
+    surface.CopyRowDown(first, last, box.left, box.right);
   }
   if (box.bottom - 1 > box.top) surface.Fill(box.bottom - 1, box.left, box.right, pen_.color);
 }

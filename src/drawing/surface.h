@@ -35,15 +35,41 @@ class Surface {
                  static_cast<std::size_t>(x_end - x_begin) * sizeof(Color));
   }
 
-  /// Copies the pixels x_begin <= x < x_end of row `from` onto row `to`; a whole copied row
-  /// costs far less than filling it pixel by pixel.
-  void CopyRow(std::int64_t from, std::int64_t to, std::int64_t x_begin, std::int64_t x_end) const {
-    if (from < 0 || from >= height_ || !Clip(to, x_begin, x_end)) return;
-    std::memcpy(Row(to) + x_begin, Row(from) + x_begin,
-                static_cast<std::size_t>(x_end - x_begin) * sizeof(Color));
+  /// Copies the pixels x_begin <= x < x_end of row `from` onto every row below it up to `end`,
+  /// exclusive; what falls outside is cut. Copying costs far less than filling pixel by pixel,
+  /// and whole rows lie end to end, so they go in blocks that double: a few long copies cost
+  /// less than many short ones, above all in WebAssembly, where each copy is a call out of the
+  /// compiled code. For the same reason a few pixels are copied one by one.
+  void CopyRowDown(std::int64_t from, std::int64_t end, std::int64_t x_begin,
+                   std::int64_t x_end) const {
+    end = std::min(end, height_);
+    if (!Clip(from, x_begin, x_end)) return;
+    const Color* source = Row(from) + x_begin;
+    const std::int64_t count = x_end - x_begin;
+    if (count <= kFewPixels) {
+      for (std::int64_t y = from + 1; y < end; ++y) {
+        Color* target = Row(y) + x_begin;
+        for (std::int64_t x = 0; x < count; ++x) target[x] = source[x];
+      }
+      return;
+    }
+    if (count < width_) {
+      const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+      for (std::int64_t y = from + 1; y < end; ++y) std::memcpy(Row(y) + x_begin, source, bytes);
+      return;
+    }
+    for (std::int64_t done = 1; from + done < end; done *= 2) {
+      const std::int64_t rows = std::min(done, end - from - done);
+      std::memcpy(Row(from + done), source,
+                  static_cast<std::size_t>(rows * width_) * sizeof(Color));
+    }
   }
 
  private:
+  // spans a loop copies faster than a call to memcpy does in WebAssembly (measured with
+  // bench/web/step_and_frame.cpp: the speed picture's bars)
+  static constexpr std::int64_t kFewPixels = 16;
+
   // cuts the span to the picture; false when nothing of it is left
   bool Clip(std::int64_t y, std::int64_t& x_begin, std::int64_t& x_end) const {
     x_begin = std::max<std::int64_t>(x_begin, 0);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -90,6 +92,56 @@ TEST(Rectangle, IsCutAtTheImageEdgesWhereItsOutlineIsNotSeen) {
             "........\n"
             "........\n");
 }
+
+struct Span {
+  const char* name;
+  int left, right;
+};
+
+void PrintTo(const Span& s, std::ostream* out) { *out << s.name; }
+
+constexpr drawing::Color kGreen = drawing::rgb(0, 255, 0);
+
+// blue and green rows, so that a pixel copied from another row shows
+drawing::Picture striped(int width, int height) {
+  drawing::Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.setPixel(x, y, y % 2 ? kGreen : drawing::clBlue);
+    }
+  }
+  return picture;
+}
+
+// the inner rows are copied from the first: pixel by pixel when narrow, a row at a time when
+// wider, in doubling blocks when they span the picture; each way must keep to the box
+class RectangleRows : public testing::TestWithParam<Span> {};
+
+TEST_P(RectangleRows, AreTheBoxsOwnAndNoMore) {
+  const Span& s = GetParam();
+  constexpr int kWidth = 40, kHeight = 9, kTop = 1, kBottom = 8;
+  drawing::Picture image = striped(kWidth, kHeight);
+  Canvas canvas(image);
+  canvas.pen().color = drawing::clRed;
+  canvas.brush().color = drawing::clYellow;
+  canvas.Rectangle(s.left, kTop, s.right, kBottom);
+
+  drawing::Picture expected = striped(kWidth, kHeight);
+  for (int y = kTop; y < kBottom; ++y) {
+    for (int x = std::max(s.left, 0); x < std::min(s.right, kWidth); ++x) {
+      const bool edge = y == kTop || y == kBottom - 1 || x == s.left || x == s.right - 1;
+      expected.setPixel(x, y, edge ? drawing::clRed : drawing::clYellow);
+    }
+  }
+  const std::map<drawing::Color, char> letters = {
+      {drawing::clBlue, '.'}, {kGreen, ','}, {drawing::clRed, 'o'}, {drawing::clYellow, 'i'}};
+  EXPECT_EQ(grid(image, letters), grid(expected, letters));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RectangleRows,
+                         testing::Values(Span{"FewPixels", 3, 10}, Span{"PartOfTheRow", 3, 30},
+                                         Span{"WiderThanThePicture", -2, 42}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rectangle, SpanningTheWholeIntRangeFillsTheImage) {
   drawing::Picture image = filled(8, 6, drawing::clBlue);

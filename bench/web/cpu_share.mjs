@@ -1,0 +1,120 @@
+// Measures the CPU share of one core that headless chromium's renderer uses while the page
+// animates 152 particles (2N, then Start), beside a bare page that redraws a 480 x 240 canvas
+// every 33 ms (bare_canvas.html), and prints both and their ratio. The renderer's figure sums
+// every renderer process (the idle ones cost nothing); "all" adds the browser, GPU and utility
+// processes. Both pages are shown unscaled, each in a fresh browser, and each line gives the
+// 480 x 240 pictures put per second, since a page late on its timers draws fewer. Each round
+// measures the page, then the bare page; with several rounds, which a shared machine needs,
+// the ratio is also given as the median of the rounds with its range.
+// Usage: node bench/web/cpu_share.mjs [seconds, default 20] [rounds, default 1]
+// Needs the page (scripts/web.sh) and tests/web's packages (cd tests/web && npm ci).
+import { setTimeout as sleep } from 'node:timers/promises';
+import { launch, open } from '../../tests/web/browser.mjs';
+
+const seconds = Number(process.argv[2] ?? 20);
+const rounds = Number(process.argv[3] ?? 1);
+const BARE = new URL('bare_canvas.html', import.meta.url);
+// the page's own size, so that it is drawn unscaled, as the bare canvas is
+const VIEWPORT = { width: 634, height: 375 };
+
+// CPU seconds so far of each of the browser's processes, by process id
+async function cpuTimes(browser) {
+  const session = await browser.target().createCDPSession();
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  await session.detach();
+  return new Map(processInfo.map((process) => [process.id, process]));
+}
+
+// counts the 480 x 240 pictures the page puts from now on; a method looked up at each call, so
+// the count starts whenever this runs
+function countFrames(page) {
+  return page.evaluate(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    window.framesPut = 0;
+    CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+      if (image.width === 480 && image.height === 240) window.framesPut += 1;
+      return put.call(this, image, ...rest);
+    };
+  });
+}
+
+// percent of one core that the renderers and all processes used over `seconds`, and the
+// frames a second the page put meanwhile
+async function share(browser, page) {
+  await countFrames(page);
+  const before = await cpuTimes(browser);
+  await sleep(seconds * 1000);
+  const after = await cpuTimes(browser);
+  const frames = await page.evaluate(() => window.framesPut);
+  let renderers = 0;
+  let all = 0;
+  for (const [id, process] of after) {
+    // a process started in between counts from its start
+    const used = process.cpuTime - (before.get(id)?.cpuTime ?? 0);
+    all += used;
+    if (process.type === 'renderer') renderers += used;
+  }
+  return {
+    renderers: (100 * renderers) / seconds,
+    all: (100 * all) / seconds,
+    fps: frames / seconds,
+  };
+}
+
+async function measurePage() {
+  const browser = await launch(VIEWPORT);
+  try {
+    const page = await open(browser);
+    await page.locator('::-p-aria([name="2N"][role="radio"])').click();
+    await page.locator('::-p-aria([name="Start"][role="menuitem"])').click();
+    await sleep(1000);
+    const clock = () => page.$eval('#clock', (element) => element.textContent);
+    const clockBefore = await clock();
+    const result = await share(browser, page);
+    // the figure is worth nothing unless the run went on all the while
+    const clockAfter = await clock();
+    if (clockAfter === clockBefore) throw new Error(`the clock stood at ${clockAfter}`);
+    const particles = await page.$eval('input[type="radio"]:checked', (radio) => radio.value);
+    if (particles !== '1') throw new Error('2N is not chosen');
+    return result;
+  } finally {
+    await browser.close();
+  }
+}
+
+async function measureBare() {
+  const browser = await launch(VIEWPORT);
+  try {
+    const page = await browser.newPage();
+    await page.goto(BARE.href);
+    await sleep(1000);
+    return await share(browser, page);
+  } finally {
+    await browser.close();
+  }
+}
+
+const format = (value) => value.toFixed(1).padStart(5);
+const ratios = [];
+for (let round = 1; round <= rounds; ++round) {
+  const page = await measurePage();
+  const bare = await measureBare();
+  ratios.push(page.renderers / bare.renderers);
+  const line = (name, figures) =>
+    `${name}: renderer ${format(figures.renderers)} %, all ${format(figures.all)} %,` +
+    ` ${figures.fps.toFixed(1)} frames/s`;
+  console.log(`round ${round}`);
+  console.log(line('  page animating 2N', page));
+  console.log(line('  bare canvas      ', bare));
+  console.log(
+    `  ratio: renderer ${(page.renderers / bare.renderers).toFixed(2)},` +
+      ` all ${(page.all / bare.all).toFixed(2)}`,
+  );
+}
+ratios.sort((a, b) => a - b);
+const middle = Math.floor(ratios.length / 2);
+const median = ratios.length % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+console.log(
+  `renderer's CPU share, page / bare canvas: ${median.toFixed(2)}` +
+    (ratios.length > 1 ? ` (median of ${ratios.length}, ${ratios[0].toFixed(2)} to ${ratios.at(-1).toFixed(2)})` : ''),
+);
