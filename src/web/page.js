@@ -100,7 +100,6 @@
     menu.restart.textContent = qsTranslate('TForm1', 'Restart');
     menu.end.textContent = qsTranslate('TForm1', 'Koniec');
     menu.help.textContent = qsTranslate('TForm1', 'Pomoc');
-    menu.help.appendChild(menu.helpMenu);
     menu.description.textContent = qsTranslate('TForm1', 'Opis programu');
     menu.about.textContent = qsTranslate('TForm1', 'O programie');
     byId('menubar').setAttribute('aria-label', 'Merenka w gazach');
