@@ -62,3 +62,9 @@ export function treeText(tree) {
     })
     .join('\n');
 }
+
+/// What assistive technology is told of one element: puppeteer's node with role, name,
+/// description, value and states.
+export function spoken(page, element) {
+  return page.accessibility.snapshot({ root: element, interestingOnly: false });
+}
