@@ -326,10 +326,23 @@
     dialog.querySelector('.ok').focus();
   }
 
+  // Tab and Shift+Tab go round the window's controls rather than out of it, as on the desktop
+  function keepTabInside(event) {
+    if (event.key !== 'Tab') return;
+    const stops = event.currentTarget.querySelectorAll('button, a[href], [tabindex="0"]');
+    const last = event.shiftKey ? stops[0] : stops[stops.length - 1];
+    if (document.activeElement !== last) return;
+    event.preventDefault();
+    (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+  }
+
   function fillDialogs() {
     byId('about-title').textContent = qsTranslate('Tform2', 'O programie');
     byId('description-title').textContent = qsTranslate('Tform3', 'Opis programu');
     document.querySelectorAll('.banner').forEach(function (banner) { banner.src = PAGE_BANNER; });
+    document.querySelectorAll('dialog').forEach(function (dialog) {
+      dialog.addEventListener('keydown', keepTabInside);
+    });
     document.querySelectorAll('.ok').forEach(function (ok) {
       ok.textContent = qsTranslate('InfoWindow', 'OK');
       ok.addEventListener('click', function () { ok.closest('dialog').close(); });
