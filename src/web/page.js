@@ -440,7 +440,7 @@
   function fit() {
     const stage = byId('stage');
     const width = 634;
-    const height = byId('window').offsetHeight || 375;
+    const height = byId('window').offsetHeight || 371;
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     stage.style.transform = 'scale(' + scale + ')';
     stage.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';

@@ -65,6 +65,20 @@ test('each information window is a modal dialog that holds the focus while the r
       assert.ok(Math.abs(box.x - 450) <= 1 && Math.abs(box.y - 300) <= 1,
                 `${how}: centred at ${box.x}, ${box.y}`);
 
+      // every part of the window within its frame (an overflow, even clipped, leaves a stray
+      // band under a scaled dialog); a text box's scrolled lines are its own business
+      const astray = await page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        const frame = dialog.getBoundingClientRect();
+        const parts = [...dialog.children].flatMap((child) => [child, ...child.children]);
+        return parts.filter((part) => {
+          const box = part.getBoundingClientRect();
+          return box.width > 0 && (box.left < frame.left - 0.5 || box.top < frame.top - 0.5 ||
+                                   box.right > frame.right + 0.5 || box.bottom > frame.bottom + 0.5);
+        }).map((part) => part.outerHTML.slice(0, 60));
+      });
+      assert.deepEqual(astray, [], how);
+
       // Tab goes round the dialog, the focus always seen; the window behind takes no click
       const stops = [];
       for (let i = 0; i < tabOrder[title].length; ++i) {
