@@ -172,6 +172,7 @@ test('the information windows hold the desktop\'s texts, in Polish and in Englis
       const link = await mustFind(page, 'link', description.link);
       assert.equal(await link.evaluate((a) => a.href), description.link);
       await page.keyboard.press('Escape');
+      await page.waitForFunction(() => document.activeElement.getAttribute('role') === 'menuitem');
 
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('Enter');

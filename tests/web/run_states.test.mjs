@@ -26,11 +26,12 @@ async function choose(page, name, how) {
     await (await mustFind(page, 'menuitem', name)).click();
     return;
   }
-  const focused = () => page.evaluate(() => document.activeElement.getAttribute('role'));
-  for (let i = 0; i < 5 && (await focused()) !== 'menuitem'; ++i) await page.keyboard.press('Tab');
-  for (let i = 0; i < 6; ++i) {
-    const on = await page.evaluate(() => document.activeElement.textContent);
-    if (on === name) break;
+  const focused = async () =>
+    (await spoken(page, await page.evaluateHandle(() => document.activeElement))) ?? {};
+  for (let i = 0; i < 5 && (await focused()).role !== 'menuitem'; ++i) {
+    await page.keyboard.press('Tab');
+  }
+  for (let i = 0; i < 6 && (await focused()).name !== name; ++i) {
     await page.keyboard.press('ArrowRight');
   }
   await page.keyboard.press(how);
