@@ -156,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* merenka_pixels(int picture) {
 /// number (0 plain, 1 blue, 2 yellow, 3 red, 4 the address), a unit separator (0x1f) and its
 /// text, and the runs are parted by record separators (0x1e). Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* merenka_split_marked_text(const char* paragraph,
-                                                          const char* address) {
+                                                           const char* address) {
   static std::string runs;
   runs.clear();
   if (paragraph == nullptr || address == nullptr) return runs.c_str();

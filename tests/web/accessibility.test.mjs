@@ -85,7 +85,8 @@ test('the pictures\' descriptions follow the run, at most once a second', async 
     let last = null;
     for (let time = 33; time <= 3500; time += 33) {
       await advance(page, 33);
-      const now = [(await spoken(page, vessel)).description, (await spoken(page, speeds)).description];
+      const now = [(await spoken(page, vessel)).description,
+                   (await spoken(page, speeds)).description];
       if (last && (now[0] !== last[0] || now[1] !== last[1])) changes.push({ time, now });
       last = now;
     }

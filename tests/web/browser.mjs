@@ -5,7 +5,8 @@ import { pathToFileURL } from 'node:url';
 
 /// The built page, as the suite passes it, or the web preset's output.
 export const PAGE =
-  process.env.MERENKA_PAGE ?? new URL('../../build/web/merenka-w-gazach.html', import.meta.url).pathname;
+  process.env.MERENKA_PAGE ??
+  new URL('../../build/web/merenka-w-gazach.html', import.meta.url).pathname;
 /// The page's address as the browser sees it.
 export const PAGE_URL = pathToFileURL(PAGE).href;
 
@@ -78,6 +79,12 @@ function installFakeClock() {
   };
 }
 
+/// Waits until the page shows its clock, the last thing it fills in.
+export function shown(page) {
+  return page.waitForFunction(
+    () => /\d/.test(document.querySelector('[role="timer"]')?.textContent), { timeout: 5000 });
+}
+
 /// Opens the page from file:// in a new tab, with `query` (such as "?seed=5") after it, and
 /// waits until the first frame is there. With `fakeClock`, the page's time stands still until
 /// the test moves it (see advance and jump), so that no tick comes unasked. `messages`, if
@@ -90,8 +97,7 @@ export async function open(browser, query = '', { fakeClock = false, messages = 
   }
   if (fakeClock) await page.evaluateOnNewDocument(installFakeClock);
   await page.goto(PAGE_URL + query);
-  await page.locator('::-p-aria([role="timer"])').wait();
-  await page.waitForFunction(() => /\d/.test(document.querySelector('[role="timer"]').textContent));
+  await shown(page);
   return page;
 }
 

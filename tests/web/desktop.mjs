@@ -1,11 +1,11 @@
-// The desktop program's windows as the page must match them: desktop_reference builds the real
-// windows offscreen and reports their first frame, controls and texts.
+// The desktop program's windows as the page must match them: tests/app/desktop_reference
+// builds the real windows offscreen and reports their first frame, controls and texts.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 
 const program =
   process.env.MERENKA_DESKTOP_REFERENCE ??
-  new URL('../../build/default/tests/web/desktop_reference', import.meta.url).pathname;
+  new URL('../../build/default/tests/app/desktop_reference', import.meta.url).pathname;
 
 const reports = new Map();
 

@@ -36,7 +36,8 @@ const cases = [
   { title: 'Opis programu', open: openByMouse, close: 'click' },
 ];
 
-test('each information window is a modal dialog that holds the focus while the run goes on', async () => {
+test('each information window is a modal dialog that holds the focus while the run goes on',
+     async () => {
   for (const { title, open: opening, close } of cases) {
     const how = `${title} by ${opening.name}, closed by ${close}`;
     await withBrowser({ language: 'de', width: 900, height: 600 }, async (browser) => {
@@ -73,8 +74,9 @@ test('each information window is a modal dialog that holds the focus while the r
         const parts = [...dialog.children].flatMap((child) => [child, ...child.children]);
         return parts.filter((part) => {
           const box = part.getBoundingClientRect();
-          return box.width > 0 && (box.left < frame.left - 0.5 || box.top < frame.top - 0.5 ||
-                                   box.right > frame.right + 0.5 || box.bottom > frame.bottom + 0.5);
+          return box.width > 0 &&
+            (box.left < frame.left - 0.5 || box.top < frame.top - 0.5 ||
+             box.right > frame.right + 0.5 || box.bottom > frame.bottom + 0.5);
         }).map((part) => part.outerHTML.slice(0, 60));
       });
       assert.deepEqual(astray, [], how);

@@ -60,7 +60,8 @@ async function firstFrame(browser, query, warnings = []) {
   return frame;
 }
 
-test('the first frame is the desktop\'s for the same seed, drawn before any timer fires', async () => {
+test('the first frame is the desktop\'s for the same seed, drawn before any timer fires',
+     async () => {
   const cases = [
     { query: '?seed=0', seed: 0 },
     { query: '?seed=5', seed: 5 },
@@ -92,7 +93,8 @@ test('the same seed runs the same experiment as the desktop', async () => {
   });
 });
 
-test('a seed that is not a whole number from 0 to 4294967295 is ignored with a warning', async () => {
+test('a seed that is not a whole number from 0 to 4294967295 is ignored with a warning',
+     async () => {
   // `misread` is the seed the text would give if it were read carelessly
   const cases = [
     { value: 'abc', misread: 0 },

@@ -77,7 +77,8 @@ test('the animation ticks every 33 ms and the clock every 1000 ms from Start', a
   });
 });
 
-test('a timer switched on while on keeps its phase; switched on from off, it starts afresh', async () => {
+test('a timer switched on while on keeps its phase; switched on from off, it starts afresh',
+     async () => {
   await withBrowser({ language: 'de' }, async (browser) => {
     const page = await open(browser, '?seed=5', { fakeClock: true });
     const vessel = await mustFind(page, 'image', 'Naczynie z gazami');

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { KnownDevices } from 'puppeteer-core';
 import { accessibilityTree, spoken, treeText } from './accessibility.mjs';
-import { PAGE_URL, advance, mustFind, open, withBrowser } from './browser.mjs';
+import { PAGE_URL, advance, mustFind, open, shown, withBrowser } from './browser.mjs';
 
 // the window (the menu bar's parent) as the page lays it out and as the browser shows it
 async function windowBox(page) {
@@ -39,7 +39,8 @@ test('the window fits the browser\'s window, centred, in its own proportions', a
       assert.ok(Math.abs(2 * box.shown.y + box.shown.height - height) <= 1, `centred, ${where}`);
 
       const vessel = await (await mustFind(page, 'image', 'Naczynie z gazami')).boundingBox();
-      assert.ok(Math.abs(vessel.width - 480 * scale) < 0.5 && Math.abs(vessel.height - 240 * scale) < 0.5,
+      assert.ok(Math.abs(vessel.width - 480 * scale) < 0.5 &&
+                Math.abs(vessel.height - 240 * scale) < 0.5,
                 `the vessel ${vessel.width} x ${vessel.height} at the scale ${scale}`);
 
       // the information windows grow with the window
@@ -55,7 +56,8 @@ test('the window fits the browser\'s window, centred, in its own proportions', a
   });
 });
 
-test('scaled up, the pictures stay crisp: every pixel shown is one of the picture\'s own', async () => {
+test('scaled up, the pictures stay crisp: every pixel shown is one of the picture\'s own',
+     async () => {
   await withBrowser({ language: 'de', width: 1920, height: 1080 }, async (browser) => {
     const page = await open(browser, '?seed=5', { fakeClock: true });
     for (const name of ['Naczynie z gazami', 'Rozkład prędkości']) {
@@ -64,7 +66,9 @@ test('scaled up, the pictures stay crisp: every pixel shown is one of the pictur
       const own = new Set(await canvas.evaluate((e) => {
         const { data } = e.getContext('2d').getImageData(0, 0, e.width, e.height);
         const colours = [];
-        for (let i = 0; i < data.length; i += 4) colours.push(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+        for (let i = 0; i < data.length; i += 4) {
+          colours.push(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+        }
         return colours;
       }));
       const box = await canvas.boundingBox();
@@ -82,7 +86,9 @@ test('scaled up, the pictures stay crisp: every pixel shown is one of the pictur
         context.drawImage(image, 0, 0);
         const { data } = context.getImageData(0, 0, image.width, image.height);
         const colours = new Set();
-        for (let i = 0; i < data.length; i += 4) colours.add(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+        for (let i = 0; i < data.length; i += 4) {
+          colours.add(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+        }
         return [...colours];
       }, shot);
       const blended = shown.filter((colour) => !own.has(colour));
@@ -91,7 +97,8 @@ test('scaled up, the pictures stay crisp: every pixel shown is one of the pictur
   });
 });
 
-test('every text of the window stands on one line and inside the window, in both languages', async () => {
+test('every text of the window stands on one line and inside the window, in both languages',
+     async () => {
   for (const accept of ['de', 'en-US']) {
     await withBrowser({ language: accept }, async (browser) => {
       const page = await open(browser, '?seed=5');
@@ -128,6 +135,7 @@ test('every control works by touch', async () => {
     const page = await browser.newPage();
     await page.emulate(KnownDevices['iPad Mini landscape']);
     await page.goto(`${PAGE_URL}?seed=5`);
+    await shown(page);
     const tap = async (role, name) => {
       const box = await (await mustFind(page, role, name)).boundingBox();
       await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
@@ -152,8 +160,8 @@ test('every control works by touch', async () => {
 
 test('Koniec stops both timers and leaves a notice with a way to start again', async () => {
   const cases = [
-    { accept: 'de', quit: 'Koniec', ended: 'Program zakończył działanie.', again: 'Uruchom ponownie',
-      how: 'click' },
+    { accept: 'de', quit: 'Koniec', ended: 'Program zakończył działanie.',
+      again: 'Uruchom ponownie', how: 'click' },
     { accept: 'en-US', quit: 'Quit', ended: 'The program has ended.', again: 'Start again',
       how: 'Enter' },
   ];
@@ -181,9 +189,9 @@ test('Koniec stops both timers and leaves a notice with a way to start again', a
       assert.deepEqual([button.role, button.name], ['button', again], 'the focus');
 
       await page.keyboard.press('Enter');
-      await page.waitForFunction(() => document.querySelector('[role="menubar"]')?.checkVisibility(),
-                                 { timeout: 5000 });
-      await page.waitForFunction(() => /\d/.test(document.querySelector('[role="timer"]').textContent));
+      await page.waitForFunction(
+        () => document.querySelector('[role="menubar"]')?.checkVisibility(), { timeout: 5000 });
+      await shown(page);
       assert.equal(await page.evaluate(() => window.fakeClock.pending()), 1, 'the animation again');
     });
   }
@@ -206,7 +214,7 @@ test('the page fetches nothing but itself and logs no error', async () => {
       }
     });
     await page.goto(PAGE_URL);
-    await page.waitForFunction(() => /\d/.test(document.querySelector('[role="timer"]')?.textContent));
+    await shown(page);
     for (const [role, name] of [['menuitem', 'Start'], ['menuitem', 'Pomoc'],
                                 ['menuitem', 'Opis programu'], ['button', 'OK'],
                                 ['menuitem', 'Pomoc'], ['menuitem', 'O programie'],
@@ -216,7 +224,7 @@ test('the page fetches nothing but itself and logs no error', async () => {
                                                  { visible: true });
       await element.click();
     }
-    await page.waitForFunction(() => /\d/.test(document.querySelector('[role="timer"]')?.textContent));
+    await shown(page);
     const outside = requests.filter((url) => url !== PAGE_URL && !url.startsWith('data:'));
     assert.deepEqual(outside, []);
     assert.deepEqual(messages.filter((m) => /^(error|pageerror|warn)/.test(m)), []);

@@ -18,12 +18,12 @@
 #include <cstdlib>
 
 #include "app/classic_palette.h"
-#include "app/text_runs.h"
 #include "app/translation.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "drawing/picture.h"
+#include "text_runs.h"
 
 namespace {
 
