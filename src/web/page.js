@@ -100,7 +100,6 @@
     menu.restart.textContent = qsTranslate('TForm1', 'Restart');
     menu.end.textContent = qsTranslate('TForm1', 'Koniec');
     menu.help.textContent = qsTranslate('TForm1', 'Pomoc');
-    menu.help.appendChild(menu.helpMenu);
     menu.description.textContent = qsTranslate('TForm1', 'Opis programu');
     menu.about.textContent = qsTranslate('TForm1', 'O programie');
     byId('menubar').setAttribute('aria-label', 'Merenka w gazach');
@@ -327,10 +326,23 @@
     dialog.querySelector('.ok').focus();
   }
 
+  // Tab and Shift+Tab go round the window's controls rather than out of it, as on the desktop
+  function keepTabInside(event) {
+    if (event.key !== 'Tab') return;
+    const stops = event.currentTarget.querySelectorAll('button, a[href], [tabindex="0"]');
+    const last = event.shiftKey ? stops[0] : stops[stops.length - 1];
+    if (document.activeElement !== last) return;
+    event.preventDefault();
+    (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+  }
+
   function fillDialogs() {
     byId('about-title').textContent = qsTranslate('Tform2', 'O programie');
     byId('description-title').textContent = qsTranslate('Tform3', 'Opis programu');
     document.querySelectorAll('.banner').forEach(function (banner) { banner.src = PAGE_BANNER; });
+    document.querySelectorAll('dialog').forEach(function (dialog) {
+      dialog.addEventListener('keydown', keepTabInside);
+    });
     document.querySelectorAll('.ok').forEach(function (ok) {
       ok.textContent = qsTranslate('InfoWindow', 'OK');
       ok.addEventListener('click', function () { ok.closest('dialog').close(); });
@@ -428,7 +440,7 @@
   function fit() {
     const stage = byId('stage');
     const width = 634;
-    const height = byId('window').offsetHeight || 375;
+    const height = byId('window').offsetHeight || 371;
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     stage.style.transform = 'scale(' + scale + ')';
     stage.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
