@@ -147,11 +147,16 @@
     clock.textContent = arg(qsTranslate('TForm1', 't=%1'), core.state(State.elapsed));
   }
 
+  // a gauge is written only when its value changes: each write costs the browser a layout
+  const gaugeShown = [null, null];
+
   function showFrame() {
     vessel.putImageData(vesselPixels, 0, 0);
     speeds.putImageData(speedPixels, 0, 0);
     [State.gauge1, State.gauge2].forEach(function (which, i) {
       const value = core.state(which);
+      if (value === gaugeShown[i]) return;
+      gaugeShown[i] = value;
       gauges[i].setAttribute('aria-valuenow', value);
       gauges[i].querySelector('.fill').style.width = value + '%';
       gauges[i].querySelector('.value').textContent = value + '%';
