@@ -66,13 +66,14 @@ void MenuBar::toggleKeyboardMode() {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
   QMenuBar::eventFilter(this, &release);
   // the bar may hold the focus already, when the control that had it was disabled meanwhile
-  if (hasFocus()) startOnTheFirstEnabledCommand();
+  if (hasFocus()) leaveDisabledCommand();
 }
 
-void MenuBar::changeEvent(QEvent* event) {
-  QMenuBar::changeEvent(event);
-  // a window that was left for another one, an information window say, is active again
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) showWhereTheKeyboardIsLater();
+bool MenuBar::event(QEvent* event) {
+  // a window that was left for another one, an information window say, is active again; its
+  // controls are told so, not of the change of activation that the window itself is told of
+  if (event->type() == QEvent::WindowActivate) showWhereTheKeyboardIsLater();
+  return QMenuBar::event(event);
 }
 
 void MenuBar::keyPressEvent(QKeyEvent* event) {
@@ -86,17 +87,15 @@ void MenuBar::keyPressEvent(QKeyEvent* event) {
 
 void MenuBar::focusInEvent(QFocusEvent* event) {
   QMenuBar::focusInEvent(event);
-  if (event->reason() == Qt::MenuBarFocusReason) startOnTheFirstEnabledCommand();
+  if (event->reason() == Qt::MenuBarFocusReason) leaveDisabledCommand();
 }
 
-void MenuBar::startOnTheFirstEnabledCommand() {
-  // Qt starts on the command last highlighted, or on the first one even when it is disabled
-  for (QAction* command : actions()) {
-    if (command->isEnabled() && command->isVisible() && !command->isSeparator()) {
-      setActiveAction(command);
-      return;
-    }
-  }
+void MenuBar::leaveDisabledCommand() {
+  // Qt starts on the first command even when it is disabled. Right moves on from it as the arrow
+  // keys do: a command highlighted by setActiveAction would open every menu that the keys pass.
+  if (!activeAction() || activeAction()->isEnabled()) return;
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QMenuBar::keyPressEvent(&right);
 }
 
 void MenuBar::showWhereTheKeyboardIsLater() {

@@ -23,13 +23,13 @@ class MenuBar : public QMenuBar {
   void toggleKeyboardMode();
 
  protected:
-  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  /// Moves the keyboard to the first enabled command.
-  void startOnTheFirstEnabledCommand();
+  /// Moves the keyboard from a disabled command to the first enabled one.
+  void leaveDisabledCommand();
   /// Whether the keyboard is on the bar, with a command highlighted.
   bool keyboardOnTheBar() const;
   /// Whether the window's control that last had the keyboard can take it again.

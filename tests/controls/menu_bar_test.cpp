@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -72,6 +73,21 @@ TEST_P(MenuBarInStyle, F10AndAltStartOnTheFirstEnabledCommand) {
   QTest::keyClick(w.box, Qt::Key_Alt, Qt::AltModifier);
   EXPECT_TRUE(w.bar->hasFocus());
   EXPECT_EQ(w.bar->activeAction(), w.second);
+}
+
+TEST_P(MenuBarInStyle, PassingAMenuDoesNotOpenIt) {
+  Window w;
+  QMenu* help = w.bar->addMenu("Pomoc");
+  help->addAction("Opis");
+  w.first->setEnabled(false);
+  w.press(Qt::Key_F10);  // past the disabled first command
+  ASSERT_EQ(w.bar->activeAction(), w.second);
+  w.press(Qt::Key_Left);  // past it again, round to the menu
+  EXPECT_EQ(w.bar->activeAction(), help->menuAction());
+  EXPECT_FALSE(help->isVisible());
+  w.press(Qt::Key_Return);
+  EXPECT_TRUE(help->isVisible());
+  help->hide();
 }
 
 TEST_P(MenuBarInStyle, ArrowsMovePastDisabledCommandsAndEscapeLeaves) {
