@@ -143,11 +143,16 @@ TEST_P(ClassicLook, EveryTextReaches45To1) {
   for (QLabel* caption : {form.StaticText1, form.StaticText2, form.StaticText3, form.StaticText4}) {
     read("caption " + caption->text().toStdString(), caption, caption->rect());
   }
+  // round the caption only: the face of a button may be shaded from top to bottom
+  auto caption_of = [](QAbstractButton* button) {
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text + QSize(2, 2),
+                               button->rect());
+  };
   Tform2 about(&form);
-  // inside the frame that shows the button's focus
-  read("About OK", about.OKButton, about.OKButton->rect().adjusted(4, 4, -4, -4));
+  read("About OK", about.OKButton, caption_of(about.OKButton));
   Tform3 description(&form);
-  read("Description OK", description.OKButton, description.OKButton->rect().adjusted(4, 4, -4, -4));
+  read("Description OK", description.OKButton, caption_of(description.OKButton));
   read("link", description.Label2, description.Label2->rect());
   for (const auto& [name, colours] : texts) {
     EXPECT_GE(colours.ratio(), 4.5) << name << ": " << colours.ink.name().toStdString() << " on "

@@ -158,8 +158,13 @@ TEST_F(Keyboard, F1OpensTheDescriptionWhoseLinkTabAndEnterFollow) {
   QTimer::singleShot(100, &form, [&] {
     // the window lives only while it is shown: look at it from inside
     auto* description = qobject_cast<Tform3*>(QApplication::activeModalWidget());
-    // the keys go where the focus is once the window is active, which a busy machine delays
-    if (!description || !QTest::qWaitForWindowActive(description)) return;
+    // the keys go where the focus is once the window has it, which a busy machine delays
+    if (!description || !QTest::qWaitFor([description] {
+          return QApplication::focusWidget() &&
+                 QApplication::focusWidget()->window() == description;
+        })) {
+      return;
+    }
     opened = true;
     expected = {description->OKButton, description->RichEdit1, description->Label2,
                 description->OKButton, description->RichEdit1, description->Label2};
