@@ -10,6 +10,9 @@
 
 namespace {
 
+// white text on it reaches 6.5:1; Fusion's own highlight gives it 3.7:1
+const QColor kClassicHighlight(0, 95, 170);
+
 // the middle of a push button's face as `style` paints it when the palette's button colour is
 // `button`
 QRgb buttonFace(QStyle* style, const QColor& button) {
@@ -35,7 +38,7 @@ void useClassicPalette() {
   if (paintsOwnColours(QApplication::style())) QApplication::setStyle(QStringLiteral("Fusion"));
   // Fusion's own palette: light grey faces whose window and button colours are the same, black
   // text on white fields, and it does not depend on the style or theme in use; only its
-  // highlight is darkened, for the white text on it to be read
+  // highlight is darkened
   QPalette classic = fusion->standardPalette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     classic.setColor(group, QPalette::Highlight, kClassicHighlight);
