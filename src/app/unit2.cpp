@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/info_window.h"
+#include "controls/focus_frame.h"
 
 Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   setObjectName("form2");
@@ -44,6 +45,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->moveCursor(QTextCursor::Start);
   keepEnterInside(Memo1);
+  controls::frameFocus(Memo1);
   setTabOrder(OKButton, Memo1);
 
   StaticText8 = addCaption(this, "StaticText8", tr("Freeware"), QPoint(79, 244),

@@ -11,6 +11,7 @@
 #include "app/info_window.h"
 #include "app/web_address.h"
 #include "controls/accessibility.h"
+#include "controls/focus_frame.h"
 
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
@@ -47,6 +48,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   paper.setColor(QPalette::Text, Qt::black);
   RichEdit1->setPalette(paper);
   keepEnterInside(RichEdit1);
+  controls::frameFocus(RichEdit1);
   // Tab leaves the read-only text for the link instead of being swallowed by it
   RichEdit1->setTabChangesFocus(true);
   setTabOrder(OKButton, RichEdit1);

@@ -9,7 +9,9 @@
 namespace controls {
 
 /// A framed, titled group of radio buttons, one per item. OnClick fires when
-/// the user selects another item; choosing the selected item again does not.
+/// the user selects another item; choosing the selected item again does not. The group is one
+/// stop of Tab and Shift+Tab, on the selected item; the arrow keys move between the items. The
+/// item with the keyboard focus is framed.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 
@@ -27,6 +29,9 @@ class RadioGroup : public QGroupBox {
   void OnClick();
 
  private:
+  /// Makes the selected item the only one that Tab and Shift+Tab reach.
+  void tabToTheSelectedItem();
+
   QButtonGroup buttons_;
 };
 

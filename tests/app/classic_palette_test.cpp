@@ -1,35 +1,28 @@
 // Under a dark desktop theme, with window and button colours that differ, the classic palette
-// keeps every text's contrast and makes the window face one colour everywhere.
+// keeps every text's contrast and makes the window face one colour everywhere; in every style,
+// every text is read at 4.5:1 as the program paints it.
 #include "app/classic_palette.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <cmath>
 
 #include "app/button_face.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
+#include "contrast.h"
+#include "program_style.h"
 
 namespace {
-
-// WCAG 2 relative luminance and contrast ratio
-double luminance(const QColor& colour) {
-  auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark desktop theme whose window and button faces differ, as Adwaita-Dark's do.
 class DarkTheme : public testing::Test {
@@ -100,6 +93,102 @@ TEST_F(DarkTheme, TheInformationWindowsTextsKeepTheirContrast) {
     EXPECT_GE(contrast(caption->palette().color(QPalette::WindowText), face), 4.5)
         << caption->text().toStdString();
   }
+}
+
+// ---- the program's look in each style ----
+
+class ClassicLook : public testing::TestWithParam<std::string> {};
+
+TEST_P(ClassicLook, TheStyleInUsePaintsInThePalettesColours) {
+  const std::string started_in = QApplication::style()->name().toStdString();
+  const ProgramStyle program(GetParam());
+  EXPECT_FALSE(paintsOwnColours(QApplication::style()));
+  const std::string kept = GetParam() == "default" ? started_in : GetParam();
+  const bool replaced = GetParam().starts_with("Adwaita");
+  EXPECT_EQ(QApplication::style()->name().toStdString(),
+            replaced ? "fusion" : QString::fromStdString(kept).toLower().toStdString());
+}
+
+// the texts a user reads, taken from the pixels the program paints
+TEST_P(ClassicLook, EveryTextReaches45To1) {
+  const ProgramStyle program(GetParam());
+  TForm1 form;
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  std::vector<std::pair<std::string, TextColours>> texts;
+  auto read = [&texts](const std::string& name, QWidget* widget, const QRect& rect) {
+    texts.emplace_back(name, textColours(widget, rect));
+  };
+  controls::MenuBar* bar = form.MainMenu1;
+  read("command", bar, bar->actionGeometry(form.Start1));
+  bar->toggleKeyboardMode();
+  ASSERT_EQ(bar->activeAction(), form.Start1);
+  read("highlighted command", bar, bar->actionGeometry(form.Start1));
+  bar->toggleKeyboardMode();
+  form.Pomoc1->popup(form.mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Pomoc1));
+  form.Pomoc1->setActiveAction(form.Opisprogramu1);
+  read("highlighted menu item", form.Pomoc1, form.Pomoc1->actionGeometry(form.Opisprogramu1));
+  read("menu item", form.Pomoc1, form.Pomoc1->actionGeometry(form.Oprogramie1));
+  form.Pomoc1->hide();
+  for (int index : {0, 1}) {
+    QAbstractButton* item = form.Radion->item(index);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    read("radio label " + item->text().toStdString(), item,
+         item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item));
+  }
+  read("group title", form.Radion, QRect(0, 0, form.Radion->width(), form.fontMetrics().height()));
+  for (QLabel* caption : {form.StaticText1, form.StaticText2, form.StaticText3, form.StaticText4}) {
+    read("caption " + caption->text().toStdString(), caption, caption->rect());
+  }
+  // round the caption only: the face of a button may be shaded from top to bottom
+  auto caption_of = [](QAbstractButton* button) {
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text + QSize(2, 2),
+                               button->rect());
+  };
+  Tform2 about(&form);
+  read("About OK", about.OKButton, caption_of(about.OKButton));
+  Tform3 description(&form);
+  read("Description OK", description.OKButton, caption_of(description.OKButton));
+  read("link", description.Label2, description.Label2->rect());
+  for (const auto& [name, colours] : texts) {
+    EXPECT_GE(colours.ratio(), 4.5) << name << ": " << colours.ink.name().toStdString() << " on "
+                                    << colours.background.name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ClassicLook, testing::ValuesIn(programStyles()),
+                         [](const auto& info) { return styleTestName(info.param); });
+
+// A style that paints push buttons dark whatever the palette says, as Adwaita-Dark does.
+class OwnDarkButtons : public QProxyStyle {
+ public:
+  OwnDarkButtons() : QProxyStyle(QStringLiteral("Windows")) {}
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_PushButtonBevel) {
+      painter->fillRect(option->rect, QColor(57, 57, 57));
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
+TEST(ClassicStyle, AStyleWithColoursOfItsOwnMakesWayForFusion) {
+  const QString previous = QApplication::style()->name();
+  const QPalette palette = QApplication::palette();
+  QApplication::setStyle(new OwnDarkButtons);
+  EXPECT_TRUE(paintsOwnColours(QApplication::style()));
+  useClassicPalette();
+  EXPECT_EQ(QApplication::style()->name(), QString("fusion"));
+  EXPECT_GE(contrast(QApplication::palette().color(QPalette::Highlight),
+                     QApplication::palette().color(QPalette::HighlightedText)),
+            4.5);
+  QApplication::setStyle(previous);
+  QApplication::setPalette(palette);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The control with the keyboard focus is seen to have it from the start, in every window.
+// The control with the keyboard focus is seen to have it from the start, in every window and in
+// every style: its look changes by at least 3:1 along at least a quarter of its outline.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -10,6 +11,8 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
+#include "contrast.h"
+#include "program_style.h"
 
 namespace {
 
@@ -20,54 +23,59 @@ struct FocusCase {
   std::function<QWidget*(QWidget*)> elsewhere;  // another one that takes the focus
 };
 
-void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
-
-class VisibleFocus : public testing::TestWithParam<FocusCase> {};
-
-TEST_P(VisibleFocus, TheFocusedControlLooksDifferent) {
-  std::unique_ptr<QWidget> window(GetParam().make_window());
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  QWidget* control = GetParam().control(window.get());
-  // the focus arrives as it does at opening, not by Tab: no keyboard use has been seen yet
-  GetParam().elsewhere(window.get())->setFocus(Qt::OtherFocusReason);
-  const QImage plain = control->grab().toImage();
-  control->setFocus(Qt::OtherFocusReason);
-  ASSERT_TRUE(control->hasFocus());
-  const QImage focused = control->grab().toImage();
-  int changed = 0;
-  for (int y = 0; y < plain.height(); ++y) {
-    for (int x = 0; x < plain.width(); ++x) changed += plain.pixel(x, y) != focused.pixel(x, y);
-  }
-  EXPECT_GT(changed, 10);
-}
-
 template <typename Window>
 std::function<QWidget*()> make() {
   return [] { return new Window(nullptr); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, VisibleFocus,
-    testing::Values(FocusCase{"ScrollBar", make<TForm1>(),
-                              [](QWidget* w) { return static_cast<TForm1*>(w)->suwakt; },
-                              [](QWidget* w) { return static_cast<TForm1*>(w)->Radion->item(0); }},
-                    FocusCase{"RadioItem", make<TForm1>(),
-                              [](QWidget* w) { return static_cast<TForm1*>(w)->Radion->item(0); },
-                              [](QWidget* w) { return static_cast<TForm1*>(w)->suwakt; }},
-                    FocusCase{"AboutOk", make<Tform2>(),
-                              [](QWidget* w) { return static_cast<Tform2*>(w)->OKButton; },
-                              [](QWidget* w) { return static_cast<Tform2*>(w)->Memo1; }},
-                    FocusCase{"DescriptionOk", make<Tform3>(),
-                              [](QWidget* w) { return static_cast<Tform3*>(w)->OKButton; },
-                              [](QWidget* w) { return static_cast<Tform3*>(w)->RichEdit1; }},
-                    FocusCase{"DescriptionText", make<Tform3>(),
-                              [](QWidget* w) { return static_cast<Tform3*>(w)->RichEdit1; },
-                              [](QWidget* w) { return static_cast<Tform3*>(w)->OKButton; }},
-                    FocusCase{"DescriptionLink", make<Tform3>(),
-                              [](QWidget* w) { return static_cast<Tform3*>(w)->Label2; },
-                              [](QWidget* w) { return static_cast<Tform3*>(w)->OKButton; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const FocusCase kControls[] = {
+    {"ScrollBar", make<TForm1>(), [](QWidget* w) { return static_cast<TForm1*>(w)->suwakt; },
+     [](QWidget* w) { return static_cast<TForm1*>(w)->Radion->item(0); }},
+    {"RadioItem", make<TForm1>(),
+     [](QWidget* w) { return static_cast<TForm1*>(w)->Radion->item(0); },
+     [](QWidget* w) { return static_cast<TForm1*>(w)->suwakt; }},
+    {"AboutOk", make<Tform2>(), [](QWidget* w) { return static_cast<Tform2*>(w)->OKButton; },
+     [](QWidget* w) { return static_cast<Tform2*>(w)->Memo1; }},
+    {"AboutText", make<Tform2>(), [](QWidget* w) { return static_cast<Tform2*>(w)->Memo1; },
+     [](QWidget* w) { return static_cast<Tform2*>(w)->OKButton; }},
+    {"DescriptionOk", make<Tform3>(), [](QWidget* w) { return static_cast<Tform3*>(w)->OKButton; },
+     [](QWidget* w) { return static_cast<Tform3*>(w)->RichEdit1; }},
+    {"DescriptionText", make<Tform3>(),
+     [](QWidget* w) { return static_cast<Tform3*>(w)->RichEdit1; },
+     [](QWidget* w) { return static_cast<Tform3*>(w)->OKButton; }},
+    {"DescriptionLink", make<Tform3>(), [](QWidget* w) { return static_cast<Tform3*>(w)->Label2; },
+     [](QWidget* w) { return static_cast<Tform3*>(w)->OKButton; }},
+};
+
+class VisibleFocus : public testing::TestWithParam<std::tuple<std::string, const FocusCase*>> {};
+
+TEST_P(VisibleFocus, TheFocusedControlStandsOutAlongAQuarterOfItsOutline) {
+  const auto& [style, control_case] = GetParam();
+  const ProgramStyle program(style);
+  std::unique_ptr<QWidget> window(control_case->make_window());
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QWidget* control = control_case->control(window.get());
+  // the focus arrives as it does at opening, not by Tab: no keyboard use has been seen yet
+  control_case->elsewhere(window.get())->setFocus(Qt::OtherFocusReason);
+  const QImage plain = control->grab().toImage();
+  control->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(control->hasFocus());
+  const QImage focused = control->grab().toImage();
+  EXPECT_GE(pixelsChangedBy(plain, focused, 3.0), outlineLength(control->size()) / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, VisibleFocus,
+                         testing::Combine(testing::ValuesIn(programStyles()), testing::ValuesIn([] {
+                                            std::vector<const FocusCase*> cases;
+                                            for (const FocusCase& c : kControls)
+                                              cases.push_back(&c);
+                                            return cases;
+                                          }())),
+                         [](const auto& info) {
+                           return styleTestName(std::get<0>(info.param)) + "_" +
+                                  std::get<1>(info.param)->name;
+                         });
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+
+#include "contrast.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ struct Window {
   void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 };
 
-class MenuBarInStyle : public testing::TestWithParam<const char*> {
+class InStyle : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     previous_ = QApplication::style()->name();
@@ -44,6 +47,11 @@ class MenuBarInStyle : public testing::TestWithParam<const char*> {
  private:
   QString previous_;
 };
+
+using MenuBarInStyle = InStyle;
+// the program replaces a style that paints in colours of its own instead of the palette's, and
+// Adwaita-Dark's highlight of a command is its letters alone
+using MenuBarHighlight = InStyle;
 
 TEST_P(MenuBarInStyle, F10EnterRunsTheFirstCommandAndGivesTheFocusBack) {
   Window w;
@@ -67,6 +75,21 @@ TEST_P(MenuBarInStyle, F10AndAltStartOnTheFirstEnabledCommand) {
   EXPECT_EQ(w.bar->activeAction(), w.second);
 }
 
+TEST_P(MenuBarInStyle, PassingAMenuDoesNotOpenIt) {
+  Window w;
+  QMenu* help = w.bar->addMenu("Pomoc");
+  help->addAction("Opis");
+  w.first->setEnabled(false);
+  w.press(Qt::Key_F10);  // past the disabled first command
+  ASSERT_EQ(w.bar->activeAction(), w.second);
+  w.press(Qt::Key_Left);  // past it again, round to the menu
+  EXPECT_EQ(w.bar->activeAction(), help->menuAction());
+  EXPECT_FALSE(help->isVisible());
+  w.press(Qt::Key_Return);
+  EXPECT_TRUE(help->isVisible());
+  help->hide();
+}
+
 TEST_P(MenuBarInStyle, ArrowsMovePastDisabledCommandsAndEscapeLeaves) {
   Window w;
   QSignalSpy runs(w.fourth, &QAction::triggered);
@@ -87,30 +110,65 @@ TEST_P(MenuBarInStyle, ArrowsMovePastDisabledCommandsAndEscapeLeaves) {
   EXPECT_TRUE(w.box->hasFocus());
 }
 
-TEST_P(MenuBarInStyle, TheCommandUnderTheKeyboardIsHighlighted) {
+TEST_P(MenuBarHighlight, TheCommandUnderTheKeyboardIsHighlighted) {
   Window w;
   const QRect item = w.bar->actionGeometry(w.second);
   const QImage plain = w.bar->grab(item).toImage();
   w.press(Qt::Key_F10);
   w.press(Qt::Key_Right);
   const QImage selected = w.bar->grab(item).toImage();
-  int changed = 0;
-  for (int y = 0; y < plain.height(); ++y) {
-    for (int x = 0; x < plain.width(); ++x) changed += plain.pixel(x, y) != selected.pixel(x, y);
-  }
-  // more than the letters: the item's face itself changes
-  EXPECT_GT(changed, plain.width() * plain.height() / 3);
+  // seen as a focus is: a change of 3:1 along at least a quarter of the command's outline
+  EXPECT_GE(pixelsChangedBy(plain, selected, 3.0), outlineLength(item.size()) / 4);
+}
+
+// After a command, the keyboard is seen: on the control that had it, or, when the command
+// disabled that control, on the bar with a command highlighted, however the command was given.
+TEST_P(MenuBarInStyle, AfterACommandTheKeyboardIsWhereItIsSeen) {
+  Window w;
+  QObject::connect(w.first, &QAction::triggered, w.box, [&] { w.box->setEnabled(false); });
+  QObject::connect(w.fourth, &QAction::triggered, w.box, [&] { w.box->setEnabled(true); });
+  w.press(Qt::Key_F10);
+  w.press(Qt::Key_Return);  // the first command, from the keyboard
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.bar->hasFocus());
+  ASSERT_NE(w.bar->activeAction(), nullptr);
+  EXPECT_TRUE(w.bar->activeAction()->isEnabled());
+  // with nowhere else to go, the keyboard stays on the bar
+  w.press(Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.bar->hasFocus());
+  EXPECT_NE(w.bar->activeAction(), nullptr);
+  w.press(Qt::Key_Left);  // round from the first command to the last
+  ASSERT_EQ(w.bar->activeAction(), w.fourth);
+  w.press(Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.box->hasFocus());
+  // a command that leaves the control alone leaves the keyboard on it
+  w.second->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.box->hasFocus());
+  EXPECT_EQ(w.bar->activeAction(), nullptr);
+  // a mouse click or a shortcut runs a command without the bar
+  w.first->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.bar->hasFocus());
+  EXPECT_EQ(w.bar->activeAction(), w.first);
 }
 
 std::vector<const char*> installed_styles() {
   std::vector<const char*> styles{"Fusion", "Windows"};
-  if (QStyleFactory::keys().contains("Adwaita-Dark")) styles.push_back("Adwaita-Dark");
+  for (const char* style : {"Adwaita", "Adwaita-Dark"}) {
+    if (QStyleFactory::keys().contains(style)) styles.push_back(style);
+  }
   return styles;
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, MenuBarInStyle, testing::ValuesIn(installed_styles()),
-                         [](const auto& info) {
-                           return QString(info.param).remove('-').toStdString();
-                         });
+std::string style_name(const testing::TestParamInfo<const char*>& info) {
+  return QString(info.param).remove('-').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MenuBarInStyle, testing::ValuesIn(installed_styles()), style_name);
+INSTANTIATE_TEST_SUITE_P(Styles, MenuBarHighlight, testing::Values("Fusion", "Windows"),
+                         style_name);
 
 }  // namespace

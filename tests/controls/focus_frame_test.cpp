@@ -1,0 +1,85 @@
+#include "controls/focus_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include "contrast.h"
+
+namespace {
+
+// A plain face of one colour that frames itself while it has the focus.
+class Face : public QWidget {
+ public:
+  explicit Face(const QColor& colour) : colour_(colour) {
+    setFocusPolicy(Qt::StrongFocus);
+    resize(120, 20);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    {
+      QPainter painter(this);
+      painter.fillRect(rect(), colour_);
+    }
+    if (hasFocus()) controls::drawFocusFrame(this);
+  }
+
+ private:
+  QColor colour_;
+};
+
+class FocusFrameOver : public testing::TestWithParam<QColor> {};
+
+// whatever a style paints under it, the frame stands out by 3:1 along a quarter of the outline
+TEST_P(FocusFrameOver, StandsOutAlongAQuarterOfTheOutline) {
+  QWidget window;
+  auto* face = new Face(GetParam());
+  face->setParent(&window);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 40);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  const QImage plain = face->grab().toImage();
+  face->setFocus();
+  const QImage focused = face->grab().toImage();
+  EXPECT_GE(pixelsChangedBy(plain, focused, 3.0), outlineLength(face->size()) / 4);
+  // and only along the outline: what the control shows inside stays as it was
+  EXPECT_EQ(plain.copy(face->rect().adjusted(1, 1, -1, -1)),
+            focused.copy(face->rect().adjusted(1, 1, -1, -1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FocusFrameOver,
+                         testing::Values(QColor(Qt::white), QColor(Qt::black),
+                                         QColor(118, 118, 118), QColor(239, 239, 239),
+                                         QColor(48, 140, 198), QColor(57, 57, 57)),
+                         [](const auto& info) {
+                           return info.param.name(QColor::HexRgb).mid(1).toStdString();
+                         });
+
+// a control of Qt's own class paints the same frame while it has the focus, and only then
+TEST(FrameFocus, FramesAQtControlWhileItHasTheFocus) {
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  box->setFrame(false);
+  controls::frameFocus(box);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 40);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  const QImage plain = box->grab().toImage();
+  box->setFocus();
+  const QImage focused = box->grab().toImage();
+  EXPECT_GE(pixelsChangedBy(plain, focused, 3.0), outlineLength(box->size()) / 4);
+  other->setFocus();
+  EXPECT_EQ(box->grab().toImage(), plain);
+}
+
+}  // namespace
