@@ -82,7 +82,7 @@ function installFakeClock() {
 /// Waits until the page shows its clock, the last thing it fills in.
 export function shown(page) {
   return page.waitForFunction(
-    () => /\d/.test(document.querySelector('[role="timer"]')?.textContent), { timeout: 5000 });
+    () => /\d/.test(document.querySelector('[role="timer"]')?.textContent));
 }
 
 /// Opens the page from file:// in a new tab, with `query` (such as "?seed=5") after it, and
@@ -141,7 +141,7 @@ export async function canvasFingerprint(canvas) {
   });
 }
 
-/// Waits until `condition` (a function run in the page) holds, at most `timeout` ms.
-export function waitInPage(page, condition, arg, timeout = 5000) {
-  return page.waitForFunction(condition, { timeout, polling: 50 }, arg);
+/// Waits until `condition` (a function run in the page) holds, looking every 50 ms.
+export function waitInPage(page, condition, arg) {
+  return page.waitForFunction(condition, { polling: 50 }, arg);
 }

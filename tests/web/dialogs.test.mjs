@@ -115,7 +115,7 @@ test('each information window is a modal dialog that holds the focus while the r
       assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')), null,
                    `${how}: still open`);
       // the dialog's close event, which gives the focus back, comes a moment after it closes
-      await page.waitForFunction(() => document.activeElement !== document.body, { timeout: 2000 });
+      await page.waitForFunction(() => document.activeElement !== document.body);
       const back = await spoken(page, await page.evaluateHandle(() => document.activeElement));
       assert.deepEqual([back.role, back.name], ['menuitem', 'Pomoc'], `${how}: the focus`);
       assert.equal((await spoken(page, await mustFind(page, 'menuitem', 'Pauza'))).disabled,

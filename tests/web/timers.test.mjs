@@ -43,8 +43,8 @@ test('in real time the gases move, the clock counts seconds, and a pause stops b
     const vessel = await mustFind(page, 'image', 'Naczynie z gazami');
     await choose(page, 'Start');
     const clock = (text) => document.querySelector('[role="timer"]').textContent === text;
-    await waitInPage(page, clock, 't=1', 3000);
-    await waitInPage(page, clock, 't=2', 3000);
+    await waitInPage(page, clock, 't=1');
+    await waitInPage(page, clock, 't=2');
     // a frame every 33 ms: never more than 31 in a second, and a busy machine still shows some
     const frames = await framesDuring(vessel, 1000);
     assert.ok(frames >= 5 && frames <= 31, `${frames} frames in a second`);

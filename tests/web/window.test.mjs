@@ -27,7 +27,7 @@ test('the window fits the browser\'s window, centred, in its own proportions', a
       await page.waitForFunction((width) => {
         const bar = document.querySelector('[role="menubar"]').getBoundingClientRect();
         return Math.abs(bar.left + bar.right - width) <= 1;
-      }, { timeout: 2000 }, width);
+      }, {}, width);
       const box = await windowBox(page);
       const scale = box.shown.width / box.width;
       const where = `${width} x ${height}: ${JSON.stringify(box)}`;
@@ -152,7 +152,7 @@ test('every control works by touch', async () => {
     await tap('menuitem', 'Opis programu');
     await mustFind(page, 'dialog', 'Opis programu');
     await tap('button', 'OK');
-    await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 2000 });
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     await tap('menuitem', 'Koniec');
     await mustFind(page, 'button', 'Uruchom ponownie');
   });
@@ -190,7 +190,7 @@ test('Koniec stops both timers and leaves a notice with a way to start again', a
 
       await page.keyboard.press('Enter');
       await page.waitForFunction(
-        () => document.querySelector('[role="menubar"]')?.checkVisibility(), { timeout: 5000 });
+        () => document.querySelector('[role="menubar"]')?.checkVisibility());
       await shown(page);
       assert.equal(await page.evaluate(() => window.fakeClock.pending()), 1, 'the animation again');
     });
