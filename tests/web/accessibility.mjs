@@ -1,5 +1,6 @@
 // The page as assistive technology meets it: Chromium's own accessibility tree, read over the
 // DevTools protocol.
+import { setTimeout as sleep } from 'node:timers/promises';
 
 /// Every node of the page's accessibility tree that assistive technology is given (not the
 /// ignored ones), in document order, each as { role, name, description, value, states,
@@ -64,7 +65,26 @@ export function treeText(tree) {
 }
 
 /// What assistive technology is told of one element: puppeteer's node with role, name,
-/// description, value and states.
-export function spoken(page, element) {
-  return page.accessibility.snapshot({ root: element, interestingOnly: false });
+/// description, value and states. On a busy machine the accessibility tree may lag a moment
+/// behind the document; the element is looked for until it is there, or null after 10 s.
+export async function spoken(page, element) {
+  return settled(() => page.accessibility.snapshot({ root: element, interestingOnly: false }));
+}
+
+/// What assistive technology is told of the element that has the keyboard focus, as spoken.
+export async function focused(page) {
+  return settled(async () =>
+    page.accessibility.snapshot({
+      root: await page.evaluateHandle(() => document.activeElement), interestingOnly: false,
+    }));
+}
+
+// the first value of `read` that is not null, or null after 10 s
+async function settled(read) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const value = await read();
+    if (value !== null || Date.now() > deadline) return value;
+    await sleep(50);
+  }
 }

@@ -2,7 +2,7 @@
 // it back, close by OK or Escape, let the run go on behind them, and hold the desktop's texts.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessibilityTree, node, spoken, treeText } from './accessibility.mjs';
+import { accessibilityTree, focused, node, spoken, treeText } from './accessibility.mjs';
 import { advance, canvasFingerprint, mustFind, open, withBrowser } from './browser.mjs';
 import { desktopWindows } from './desktop.mjs';
 
@@ -55,7 +55,7 @@ test('each information window is a modal dialog that holds the focus while the r
       const dialog = node(tree, 'dialog', title);
       assert.equal(dialog.states.modal, true, `${how}: ${treeText(tree)}`);
       assert.ok(!tree.some((n) => n.role === 'menubar'), `${how}: the window behind is heard`);
-      const ok = await spoken(page, await page.evaluateHandle(() => document.activeElement));
+      const ok = await focused(page);
       assert.deepEqual([ok.role, ok.name], ['button', 'OK'], `${how}: the focus is not on OK`);
 
       // centred in the page
@@ -96,8 +96,8 @@ test('each information window is a modal dialog that holds the focus while the r
       await page.keyboard.down('Shift');
       await page.keyboard.press('Tab');
       await page.keyboard.up('Shift');
-      assert.equal((await spoken(page, await page.evaluateHandle(() => document.activeElement)))
-        .name, tabOrder[title].at(-2), `${how}: Shift+Tab from OK`);
+      assert.equal((await focused(page)).name, tabOrder[title].at(-2),
+                   `${how}: Shift+Tab from OK`);
       await page.mouse.click(pauza.x + pauza.width / 2, pauza.y + pauza.height / 2);
 
       // the run goes on behind
@@ -116,7 +116,7 @@ test('each information window is a modal dialog that holds the focus while the r
                    `${how}: still open`);
       // the dialog's close event, which gives the focus back, comes a moment after it closes
       await page.waitForFunction(() => document.activeElement !== document.body);
-      const back = await spoken(page, await page.evaluateHandle(() => document.activeElement));
+      const back = await focused(page);
       assert.deepEqual([back.role, back.name], ['menuitem', 'Pomoc'], `${how}: the focus`);
       assert.equal((await spoken(page, await mustFind(page, 'menuitem', 'Pauza'))).disabled,
                    undefined, `${how}: Pauza was chosen behind the dialog`);

@@ -2,7 +2,7 @@
 // settings are enabled, what ticks, and what the temperature and the particle count change.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessibilityTree, node, spoken } from './accessibility.mjs';
+import { accessibilityTree, focused, node, spoken } from './accessibility.mjs';
 import { advance, canvasFingerprint, clockText, mustFind, open, withBrowser } from './browser.mjs';
 
 const commands = ['Start', 'Pauza', 'Kontynuacja', 'Restart'];
@@ -26,12 +26,10 @@ async function choose(page, name, how) {
     await (await mustFind(page, 'menuitem', name)).click();
     return;
   }
-  const focused = async () =>
-    (await spoken(page, await page.evaluateHandle(() => document.activeElement))) ?? {};
-  for (let i = 0; i < 5 && (await focused()).role !== 'menuitem'; ++i) {
+  for (let i = 0; i < 5 && (await focused(page))?.role !== 'menuitem'; ++i) {
     await page.keyboard.press('Tab');
   }
-  for (let i = 0; i < 6 && (await focused()).name !== name; ++i) {
+  for (let i = 0; i < 6 && (await focused(page))?.name !== name; ++i) {
     await page.keyboard.press('ArrowRight');
   }
   await page.keyboard.press(how);

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { KnownDevices } from 'puppeteer-core';
-import { accessibilityTree, spoken, treeText } from './accessibility.mjs';
+import { accessibilityTree, focused, spoken, treeText } from './accessibility.mjs';
 import { PAGE_URL, advance, mustFind, open, shown, withBrowser } from './browser.mjs';
 
 // the window (the menu bar's parent) as the page lays it out and as the browser shows it
@@ -185,7 +185,7 @@ test('Koniec stops both timers and leaves a notice with a way to start again', a
       assert.ok(!heard.some((n) => ['menubar', 'image', 'timer', 'slider'].includes(n.role)),
                 `the window is still there:\n${treeText(tree)}`);
       assert.ok(heard.some((n) => n.role === 'StaticText' && n.name === ended), treeText(tree));
-      const button = await spoken(page, await page.evaluateHandle(() => document.activeElement));
+      const button = await focused(page);
       assert.deepEqual([button.role, button.name], ['button', again], 'the focus');
 
       await page.keyboard.press('Enter');
