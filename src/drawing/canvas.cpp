@@ -34,11 +34,6 @@ bool ellipse_covers(const Box& box, std::int64_t x, std::int64_t y) {
   return fx * fx * h * h + fy * fy * w * w <= w * w * h * h;
 }
 
-// the pixels begin <= x < end of a row; empty when begin >= end
-struct Span {
-  std::int64_t begin, end;
-};
-
 // the pixels of row y that belong to the ellipse inscribed in the box. They are one run,
 // symmetric about the box's middle: the ellipse is convex and the middle column is in every
 // row. So a binary search finds the run's left end between the box's side and its middle,
@@ -95,15 +90,32 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   const Box box = ordered_box(x1, y1, x2, y2);
+  const std::int64_t width = box.right - box.left, height = box.bottom - box.top;
+  // the rows depend only on the box's size, so a small one's are kept for the next ellipse
+  const bool small = height <= kShapeRows;
+  if (small && (width != shape_width_ || height != shape_height_)) {
+    const Box shape{0, 0, width, height};
+    for (std::int64_t y = 0; y < height; ++y)
+      shape_[static_cast<std::size_t>(y)] = ellipse_row(shape, y);
+    shape_width_ = width;
+    shape_height_ = height;
+  }
+  const auto row_at = [&](std::int64_t y) -> Span {
+    if (!small) return ellipse_row(box, y);
+    if (y < box.top || y >= box.bottom) return {0, 0};
+    const Span row = shape_[static_cast<std::size_t>(y - box.top)];
+    return {row.begin + box.left, row.end + box.left};
+  };
+
   const Surface surface(*picture_);
   const std::int64_t y_first = std::max<std::int64_t>(box.top, 0);
   const std::int64_t y_last = std::min(box.bottom, surface.height());
   for (std::int64_t y = y_first; y < y_last; ++y) {
-    const Span row = ellipse_row(box, y);
+    const Span row = row_at(y);
     surface.Fill(y, row.begin, row.end, pen_.color);
     if (pen_.color == brush_.color) continue;
     // the brush fills the pixels whose four neighbours all belong to the ellipse
-    const Span above = ellipse_row(box, y - 1), below = ellipse_row(box, y + 1);
+    const Span above = row_at(y - 1), below = row_at(y + 1);
     surface.Fill(y, std::max({row.begin + 1, above.begin, below.begin}),
                  std::min({row.end - 1, above.end, below.end}), brush_.color);
   }
@@ -136,6 +148,18 @@ void Canvas::LineTo(int x, int y) {
     last = std::min(last, start + width + 1);
   }
 
+  // a vertical line is one span, the same on every row it crosses
+  if (dx == 0 && first < last) {
+    const std::int64_t top = std::max<std::int64_t>(forward ? y_ + first : y_ - last + 1, 0);
+    const std::int64_t bottom = std::min(forward ? y_ + last : y_ - first + 1, surface.height());
+    if (top < bottom) {
+      surface.Fill(top, x_ - spread, x_ - spread + width, pen_.color);
+      surface.CopyRowDown(top, bottom, x_ - spread, x_ - spread + width);
+    }
+    x_ = x;
+    y_ = y;
+    return;
+  }
   for (std::int64_t step = first; step < last; ++step) {
     const std::int64_t px = x_ + moved(step, dx, steps);
     const std::int64_t py = y_ + moved(step, dy, steps);

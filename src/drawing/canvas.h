@@ -2,8 +2,12 @@
 // with the pixel conventions the frames rely on and no antialiasing.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "drawing/colors.h"
 #include "drawing/picture.h"
+#include "drawing/surface.h"
 
 namespace drawing {
 
@@ -57,6 +61,11 @@ class Canvas {
   Pen pen_;
   Brush brush_;
   int x_ = 0, y_ = 0;  // where the next line starts
+  // the rows of the last small ellipse's box, as spans from its left side: a frame draws many
+  // dots of one size, and each of their rows is then searched for once, not once a dot
+  static constexpr std::int64_t kShapeRows = 16;
+  std::int64_t shape_width_ = 0, shape_height_ = 0;
+  std::array<Span, kShapeRows> shape_{};
 };
 
 }  // namespace drawing

@@ -9,6 +9,11 @@
 
 namespace drawing {
 
+/// The pixels begin <= x < end of a row; empty when begin >= end.
+struct Span {
+  std::int64_t begin, end;
+};
+
 /// Writable rows of a picture; every write is cut to the picture. Valid while the picture lives.
 class Surface {
  public:

@@ -59,11 +59,11 @@ class InscribedEllipse : public testing::TestWithParam<Size> {};
 TEST_P(InscribedEllipse, FillsItsBoxSymmetricallyAndTouchesEverySide) {
   const Size& size = GetParam();
   const int left = 3, top = 2, right = left + size.width, bottom = top + size.height;
-  const drawing::Picture image = ellipse_on_blue(16, 16, left, top, right, bottom);
+  const drawing::Picture image = ellipse_on_blue(32, 32, left, top, right, bottom);
   const auto drawn = [&](int x, int y) { return image.pixel(x, y) != drawing::clBlue; };
   bool touches_left = false, touches_right = false, touches_top = false, touches_bottom = false;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
       SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
       const bool inside = x >= left && x < right && y >= top && y < bottom;
       if (!inside) {
@@ -85,8 +85,27 @@ INSTANTIATE_TEST_SUITE_P(Boxes, InscribedEllipse,
                          testing::Values(Size{"OnePixel", 1, 1}, Size{"TwoByTwo", 2, 2},
                                          Size{"ThreeByThree", 3, 3}, Size{"FiveByFive", 5, 5},
                                          Size{"Wide", 10, 3}, Size{"Tall", 2, 9},
-                                         Size{"Large", 12, 11}),
+                                         Size{"Large", 12, 11}, Size{"Taller", 7, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// a canvas keeps the rows of the last small ellipse for the next of the same size: they must
+// neither follow it to another size nor keep its place
+TEST(Ellipse, OneCanvasDrawsEachOfManyAsAFreshCanvasWould) {
+  const int boxes[][4] = {{2, 1, 6, 5},    {10, 3, 16, 8}, {1, 9, 5, 13}, {20, 1, 26, 22},
+                          {9, 12, 13, 16}, {-2, -2, 2, 2}, {16, 2, 22, 7}};
+  drawing::Picture one = filled(32, 24, drawing::clBlue);
+  drawing::Picture fresh = filled(32, 24, drawing::clBlue);
+  Canvas canvas(one);
+  for (const auto& [x1, y1, x2, y2] : boxes) {
+    Canvas each(fresh);
+    for (Canvas* c : {&canvas, &each}) {
+      c->pen().color = drawing::clRed;
+      c->brush().color = drawing::clYellow;
+      c->Ellipse(x1, y1, x2, y2);
+    }
+  }
+  EXPECT_EQ(grid(one, kPenBrushLetters), grid(fresh, kPenBrushLetters));
+}
 
 TEST(Ellipse, InABoxWithoutWidthOrHeightDrawsNothing) {
   EXPECT_EQ(ellipse_on_blue(8, 6, 2, 3, 6, 3), filled(8, 6, drawing::clBlue));

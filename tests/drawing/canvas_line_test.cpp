@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WideLine{"ThreeVerticalDownTheMiddle", 3, 240, 0, 240, 240, 239, 0, 241, 239},
                     WideLine{"ThreeHorizontal", 3, 10, 50, 30, 50, 10, 49, 29, 51},
                     WideLine{"FiveVertical", 5, 100, 10, 100, 20, 98, 10, 102, 19},
+                    WideLine{"ThreeVerticalUpwards", 3, 100, 20, 100, 10, 99, 11, 101, 20},
+                    WideLine{"ThreeVerticalAcrossTheEdges", 3, 0, -50, 0, 300, 0, 0, 1, 239},
                     WideLine{"ZeroDrawsAsOne", 0, 100, 10, 100, 20, 100, 10, 100, 19}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -114,9 +116,12 @@ TEST(LineTo, FromFarOutsideIsCutAtTheImageEdges) {
   canvas.LineTo(INT_MIN, 5);
   canvas.MoveTo(INT_MIN, INT_MIN);
   canvas.LineTo(INT_MAX, INT_MAX);
+  canvas.MoveTo(15, INT_MAX);
+  canvas.LineTo(15, INT_MIN);
   Pixels expected;
   for (int x = 0; x < 20; ++x) expected.insert({x, 5});
   for (int d = 0; d < 10; ++d) expected.insert({d, d});
+  for (int y = 0; y < 10; ++y) expected.insert({15, y});
   EXPECT_EQ(drawn_pixels(image), expected);
 }
 
