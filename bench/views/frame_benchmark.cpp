@@ -2,14 +2,11 @@
 // window, against the floor of filling both pictures once.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
-
 #include "drawing/colors.h"
 #include "drawing/picture.h"
 #include "gas/model.h"
 #include "gas/random_source.h"
+#include "picture_fill.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
 
@@ -43,24 +40,14 @@ void BM_Frame(benchmark::State& run) {
 }
 BENCHMARK(BM_Frame);
 
-// every pixel of a picture set to `color` as fast as it goes: one row filled, the others copied
-void fill(drawing::Picture& picture, drawing::Color color) {
-  const std::size_t width = static_cast<std::size_t>(picture.width());
-  drawing::Color* first = picture.data();
-  std::fill(first, first + width, color);
-  for (int y = 1; y < picture.height(); ++y) {
-    std::memcpy(first + y * width, first, width * sizeof(drawing::Color));
-  }
-}
-
 // the floor: every pixel of the two pictures written once
 void BM_FillBothPictures(benchmark::State& run) {
   drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
   drawing::Color color = 0;
   for (auto _ : run) {
     ++color;
-    fill(rys1, color);
-    fill(rys2, color);
+    bench::fill(rys1, color);
+    bench::fill(rys2, color);
     benchmark::DoNotOptimize(rys1.data());
     benchmark::DoNotOptimize(rys2.data());
     benchmark::ClobberMemory();

@@ -10,12 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "drawing/colors.h"
 #include "drawing/picture.h"
 #include "gas/model.h"
 #include "gas/random_source.h"
+#include "picture_fill.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
 
@@ -121,24 +121,14 @@ void time_frame() {
   report("frame", times, checksum(rys1, rys2));
 }
 
-// every pixel of a picture set to `color` as fast as it goes: one row filled, the others copied
-void fill(drawing::Picture& picture, drawing::Color color) {
-  const std::size_t width = static_cast<std::size_t>(picture.width());
-  drawing::Color* first = picture.data();
-  std::fill(first, first + width, color);
-  for (int y = 1; y < picture.height(); ++y) {
-    std::memcpy(first + y * width, first, width * sizeof(drawing::Color));
-  }
-}
-
 // the floor of a frame: every pixel of the two pictures written once
 void time_fill() {
   drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
   drawing::Color color = 0;
   const BatchTimes times = time_batches(kFramesPerBatch, [&] {
     ++color;
-    fill(rys1, color);
-    fill(rys2, color);
+    bench::fill(rys1, color);
+    bench::fill(rys2, color);
     keep(rys1.data());
     keep(rys2.data());
   });

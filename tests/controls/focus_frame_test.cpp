@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 #include "contrast.h"
 
@@ -32,6 +33,20 @@ class Face : public QWidget {
   QColor colour_;
 };
 
+// `control`'s look without the focus and with it, in `window` shown beside a line edit that
+// holds the focus first
+std::pair<QImage, QImage> looksWithoutAndWithFocus(QWidget& window, QWidget* control) {
+  auto* other = new QLineEdit(&window);
+  other->move(0, 40);
+  window.show();
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  QImage plain = control->grab().toImage();
+  control->setFocus();
+  return {plain, control->grab().toImage()};
+}
+
 class FocusFrameOver : public testing::TestWithParam<QColor> {};
 
 // whatever a style paints under it, the frame stands out by 3:1 along a quarter of the outline
@@ -39,15 +54,7 @@ TEST_P(FocusFrameOver, StandsOutAlongAQuarterOfTheOutline) {
   QWidget window;
   auto* face = new Face(GetParam());
   face->setParent(&window);
-  auto* other = new QLineEdit(&window);
-  other->move(0, 40);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  other->setFocus();
-  const QImage plain = face->grab().toImage();
-  face->setFocus();
-  const QImage focused = face->grab().toImage();
+  const auto [plain, focused] = looksWithoutAndWithFocus(window, face);
   EXPECT_GE(pixelsChangedBy(plain, focused, 3.0), outlineLength(face->size()) / 4);
   // and only along the outline: what the control shows inside stays as it was
   EXPECT_EQ(plain.copy(face->rect().adjusted(1, 1, -1, -1)),
@@ -68,17 +75,9 @@ TEST(FrameFocus, FramesAQtControlWhileItHasTheFocus) {
   auto* box = new QLineEdit(&window);
   box->setFrame(false);
   controls::frameFocus(box);
-  auto* other = new QLineEdit(&window);
-  other->move(0, 40);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  other->setFocus();
-  const QImage plain = box->grab().toImage();
-  box->setFocus();
-  const QImage focused = box->grab().toImage();
+  const auto [plain, focused] = looksWithoutAndWithFocus(window, box);
   EXPECT_GE(pixelsChangedBy(plain, focused, 3.0), outlineLength(box->size()) / 4);
-  other->setFocus();
+  box->clearFocus();
   EXPECT_EQ(box->grab().toImage(), plain);
 }
 
