@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 if [[ "${1:-}" != --inside ]]; then
-  exec xvfb-run -a dbus-run-session -- "$0" --inside "$1"
+  exec "$here/../support/with_xvfb.sh" dbus-run-session -- "$0" --inside "$1"
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!

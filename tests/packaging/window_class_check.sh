@@ -8,7 +8,7 @@ program=$1
 expected=$(sed -n 's/^StartupWMClass=//p' "$2")
 [[ -n "$expected" ]] || { echo "the desktop entry has no StartupWMClass"; exit 1; }
 export program
-classes=$(xvfb-run -a bash -c '
+classes=$("$(dirname "$0")/../support/with_xvfb.sh" bash -c '
   "$program" &
   pid=$!
   # slow to open under the sanitizers: up to 60 s
