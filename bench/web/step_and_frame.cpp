@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -80,19 +79,19 @@ std::uint64_t checksum(const drawing::Picture& rys1, const drawing::Picture& rys
   return fnv1a(rys2, fnv1a(rys1, kFnvOffset));
 }
 
-// the mixed gas of 152 particles at temperature 4 after a warm-up, as bench/gas measures it
-void time_step() {
+// the start of 152 particles at temperature 4 in the window's vessel, the same in both builds
+gas::SimulationState started_vessel(std::uint32_t seed) {
   gas::SimulationState state;
   state.box_width = 480;
   state.box_height = 240;
-  gas::SeededRandom random(42);
+  gas::SeededRandom random(seed);
   gas::poczatek(state, 1, 4, random);
-  // the velocities come from sin and cos, whose last bit differs between the C libraries of the
-  // two builds; whole multiples of 2^-20 make both follow the same path, step by step
-  for (gas::TParticle& particle : state.particles) {
-    particle.vx = std::ldexp(std::nearbyint(std::ldexp(particle.vx, 20)), -20);
-    particle.vy = std::ldexp(std::nearbyint(std::ldexp(particle.vy, 20)), -20);
-  }
+  return state;
+}
+
+// the mixed gas of 152 particles at temperature 4 after a warm-up, as bench/gas measures it
+void time_step() {
+  gas::SimulationState state = started_vessel(42);
   state.partition_removed = true;
   for (int step = 0; step < 1000; ++step) gas::ruch(state);
 
@@ -103,11 +102,7 @@ void time_step() {
 // both views drawn into pictures that live as long as the window, as bench/views measures it:
 // the initial state with 152 particles at temperature 4
 void time_frame() {
-  gas::SimulationState state;
-  state.box_width = 480;
-  state.box_height = 240;
-  gas::SeededRandom random(1);
-  gas::poczatek(state, 1, 4, random);
+  const gas::SimulationState state = started_vessel(1);
   drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
   views::SpeedView speed_view;
 
