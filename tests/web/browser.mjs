@@ -81,8 +81,7 @@ function installFakeClock() {
 
 /// Waits until the page shows its clock, the last thing it fills in.
 export function shown(page) {
-  return page.waitForFunction(
-    () => /\d/.test(document.querySelector('[role="timer"]')?.textContent));
+  return waitInPage(page, () => /\d/.test(document.querySelector('[role="timer"]')?.textContent));
 }
 
 /// Opens the page from file:// in a new tab, with `query` (such as "?seed=5") after it, and
@@ -141,7 +140,9 @@ export async function canvasFingerprint(canvas) {
   });
 }
 
-/// Waits until `condition` (a function run in the page) holds, looking every 50 ms.
+/// Waits until `condition` (a function run in the page) holds, looking every 50 ms. Every wait
+/// goes through here: puppeteer otherwise looks on each animation frame, and a page with the
+/// fake clock has none, so a condition not met at the first look was never looked at again.
 export function waitInPage(page, condition, arg) {
   return page.waitForFunction(condition, { polling: 50 }, arg);
 }

@@ -3,7 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { accessibilityTree, focused, node, spoken, treeText } from './accessibility.mjs';
-import { advance, canvasFingerprint, mustFind, open, withBrowser } from './browser.mjs';
+import {
+  advance, canvasFingerprint, mustFind, open, waitInPage, withBrowser,
+} from './browser.mjs';
 import { desktopWindows } from './desktop.mjs';
 
 const inDialog = (page) => page.evaluate(() => {
@@ -115,7 +117,7 @@ test('each information window is a modal dialog that holds the focus while the r
       assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')), null,
                    `${how}: still open`);
       // the dialog's close event, which gives the focus back, comes a moment after it closes
-      await page.waitForFunction(() => document.activeElement !== document.body);
+      await waitInPage(page, () => document.activeElement !== document.body);
       const back = await focused(page);
       assert.deepEqual([back.role, back.name], ['menuitem', 'Pomoc'], `${how}: the focus`);
       assert.equal((await spoken(page, await mustFind(page, 'menuitem', 'Pauza'))).disabled,
@@ -174,7 +176,7 @@ test('the information windows hold the desktop\'s texts, in Polish and in Englis
       const link = await mustFind(page, 'link', description.link);
       assert.equal(await link.evaluate((a) => a.href), description.link);
       await page.keyboard.press('Escape');
-      await page.waitForFunction(() => document.activeElement.getAttribute('role') === 'menuitem');
+      await waitInPage(page, () => document.activeElement.getAttribute('role') === 'menuitem');
 
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('Enter');

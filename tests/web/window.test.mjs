@@ -5,7 +5,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { KnownDevices } from 'puppeteer-core';
 import { accessibilityTree, focused, spoken, treeText } from './accessibility.mjs';
-import { PAGE_URL, advance, mustFind, open, shown, withBrowser } from './browser.mjs';
+import {
+  PAGE_URL, advance, mustFind, open, shown, waitInPage, withBrowser,
+} from './browser.mjs';
 
 // the window (the menu bar's parent) as the page lays it out and as the browser shows it
 async function windowBox(page) {
@@ -24,10 +26,10 @@ test('the window fits the browser\'s window, centred, in its own proportions', a
     const page = await open(browser, '?seed=5');
     for (const [width, height] of sizes) {
       await page.setViewport({ width, height });
-      await page.waitForFunction((width) => {
+      await waitInPage(page, (width) => {
         const bar = document.querySelector('[role="menubar"]').getBoundingClientRect();
         return Math.abs(bar.left + bar.right - width) <= 1;
-      }, {}, width);
+      }, width);
       const box = await windowBox(page);
       const scale = box.shown.width / box.width;
       const where = `${width} x ${height}: ${JSON.stringify(box)}`;
@@ -152,7 +154,7 @@ test('every control works by touch', async () => {
     await tap('menuitem', 'Opis programu');
     await mustFind(page, 'dialog', 'Opis programu');
     await tap('button', 'OK');
-    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    await waitInPage(page, () => !document.querySelector('dialog[open]'));
     await tap('menuitem', 'Koniec');
     await mustFind(page, 'button', 'Uruchom ponownie');
   });
@@ -189,8 +191,7 @@ test('Koniec stops both timers and leaves a notice with a way to start again', a
       assert.deepEqual([button.role, button.name], ['button', again], 'the focus');
 
       await page.keyboard.press('Enter');
-      await page.waitForFunction(
-        () => document.querySelector('[role="menubar"]')?.checkVisibility());
+      await waitInPage(page, () => document.querySelector('[role="menubar"]')?.checkVisibility());
       await shown(page);
       assert.equal(await page.evaluate(() => window.fakeClock.pending()), 1, 'the animation again');
     });
