@@ -124,8 +124,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/web/page.js" line="335"/>
-        <location filename="../src/app/info_window.cpp" line="99"/>
+        <location filename="../src/text/program_texts.h" line="67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -133,154 +132,144 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/web/page.js" line="131"/>
+        <location filename="../src/text/program_texts.h" line="152"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="132"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="155"/>
+        <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
+        <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to 4294967295 written in digits only. This experiment draws its particles from the clock.</translation>
+    </message>
+</context>
+<context>
+    <name>PageCannotStart</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="161"/>
+        <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
+        <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../src/web/page.js" line="109"/>
-        <location filename="../src/app/unit1.cpp" line="93"/>
+        <location filename="../src/text/program_texts.h" line="20"/>
         <source>Rozkład prędkości</source>
         <translation>Speed distribution</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="114"/>
-        <location filename="../src/app/unit1.cpp" line="97"/>
+        <location filename="../src/text/program_texts.h" line="21"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="115"/>
-        <location filename="../src/app/unit1.cpp" line="98"/>
+        <location filename="../src/text/program_texts.h" line="22"/>
         <source>Tmin</source>
         <translation>Tmin</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="116"/>
-        <location filename="../src/app/unit1.cpp" line="99"/>
+        <location filename="../src/text/program_texts.h" line="23"/>
         <source>Tmax</source>
         <translation>Tmax</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="124"/>
-        <location filename="../src/app/unit1.cpp" line="101"/>
+        <location filename="../src/text/program_texts.h" line="25"/>
         <source>Liczba cząstek</source>
         <extracomment>the title of a group box 84 pixels wide</extracomment>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="125"/>
-        <location filename="../src/app/unit1.cpp" line="101"/>
+        <location filename="../src/text/program_texts.h" line="26"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="126"/>
-        <location filename="../src/app/unit1.cpp" line="101"/>
+        <location filename="../src/text/program_texts.h" line="27"/>
         <source>2N</source>
         <translation>2N</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="97"/>
-        <location filename="../src/app/unit1.cpp" line="124"/>
+        <location filename="../src/text/program_texts.h" line="11"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="98"/>
-        <location filename="../src/app/unit1.cpp" line="125"/>
+        <location filename="../src/text/program_texts.h" line="12"/>
         <source>Pauza</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="99"/>
-        <location filename="../src/app/unit1.cpp" line="126"/>
+        <location filename="../src/text/program_texts.h" line="13"/>
         <source>Kontynuacja</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="100"/>
-        <location filename="../src/app/unit1.cpp" line="127"/>
+        <location filename="../src/text/program_texts.h" line="14"/>
         <source>Restart</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="101"/>
-        <location filename="../src/app/unit1.cpp" line="128"/>
+        <location filename="../src/text/program_texts.h" line="15"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="102"/>
-        <location filename="../src/app/unit1.cpp" line="129"/>
+        <location filename="../src/text/program_texts.h" line="16"/>
         <source>Pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="104"/>
-        <location filename="../src/app/unit1.cpp" line="130"/>
+        <location filename="../src/text/program_texts.h" line="17"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="105"/>
-        <location filename="../src/app/unit1.cpp" line="131"/>
+        <location filename="../src/text/program_texts.h" line="18"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="108"/>
-        <location filename="../src/app/unit1.cpp" line="138"/>
+        <location filename="../src/text/program_texts.h" line="31"/>
         <source>Naczynie z gazami</source>
         <translation>Vessel with the gases</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="111"/>
-        <location filename="../src/app/unit1.cpp" line="142"/>
+        <location filename="../src/text/program_texts.h" line="33"/>
         <source>Udział czerwonego gazu w lewej połowie naczynia</source>
         <translation>Share of the red gas in the left half of the vessel</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="113"/>
-        <location filename="../src/app/unit1.cpp" line="143"/>
+        <location filename="../src/text/program_texts.h" line="35"/>
         <source>Udział żółtego gazu w lewej połowie naczynia</source>
         <translation>Share of the yellow gas in the left half of the vessel</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="121"/>
-        <location filename="../src/app/unit1.cpp" line="146"/>
+        <location filename="../src/text/program_texts.h" line="38"/>
         <source>Od Tmin równej %1 do Tmax równej %2</source>
         <translation>From Tmin of %1 to Tmax of %2</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="127"/>
-        <location filename="../src/app/unit1.cpp" line="147"/>
+        <location filename="../src/text/program_texts.h" line="39"/>
         <source>76 cząstek</source>
         <translation>76 particles</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="128"/>
-        <location filename="../src/app/unit1.cpp" line="148"/>
+        <location filename="../src/text/program_texts.h" line="40"/>
         <source>152 cząstki</source>
         <translation>152 particles</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="129"/>
-        <location filename="../src/app/unit1.cpp" line="149"/>
+        <location filename="../src/text/program_texts.h" line="41"/>
         <source>Czas</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="148"/>
-        <location filename="../src/app/unit1.cpp" line="195"/>
+        <location filename="../src/text/program_texts.h" line="29"/>
         <source>t=%1</source>
         <translation>t=%1</translation>
     </message>
@@ -288,8 +277,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/web/page.js" line="344"/>
-        <location filename="../src/app/unit2.cpp" line="33"/>
+        <location filename="../src/text/program_texts.h" line="77"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -313,20 +301,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="331"/>
-        <location filename="../src/app/unit2.cpp" line="11"/>
+        <location filename="../src/text/program_texts.h" line="72"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="342"/>
-        <location filename="../src/app/unit2.cpp" line="20"/>
+        <location filename="../src/text/program_texts.h" line="73"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="338"/>
-        <location filename="../src/app/unit2.cpp" line="49"/>
+        <location filename="../src/text/program_texts.h" line="88"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -334,67 +319,57 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/web/page.js" line="332"/>
-        <location filename="../src/app/unit3.cpp" line="18"/>
+        <location filename="../src/text/program_texts.h" line="93"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="361"/>
-        <location filename="../src/app/unit3.cpp" line="27"/>
+        <location filename="../src/text/program_texts.h" line="96"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="364"/>
-        <location filename="../src/app/unit3.cpp" line="37"/>
+        <location filename="../src/text/program_texts.h" line="94"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="339"/>
-        <location filename="../src/app/unit3.cpp" line="55"/>
+        <location filename="../src/text/program_texts.h" line="97"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="367"/>
-        <location filename="../src/app/unit3_text.cpp" line="13"/>
+        <location filename="../src/text/program_texts.h" line="106"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="372"/>
-        <location filename="../src/app/unit3_text.cpp" line="17"/>
+        <location filename="../src/text/program_texts.h" line="111"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="381"/>
-        <location filename="../src/app/unit3_text.cpp" line="25"/>
+        <location filename="../src/text/program_texts.h" line="121"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="387"/>
-        <location filename="../src/app/unit3_text.cpp" line="30"/>
+        <location filename="../src/text/program_texts.h" line="125"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="397"/>
-        <location filename="../src/app/unit3_text.cpp" line="38"/>
+        <location filename="../src/text/program_texts.h" line="135"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="405"/>
-        <location filename="../src/app/unit3_text.cpp" line="45"/>
+        <location filename="../src/text/program_texts.h" line="144"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
@@ -403,38 +378,32 @@ arising from its use.</translation>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/web/page.js" line="164"/>
-        <location filename="../src/app/view_descriptions.cpp" line="9"/>
+        <location filename="../src/text/program_texts.h" line="47"/>
         <source>Przegroda usunięta.</source>
         <translation>Partition removed.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="165"/>
-        <location filename="../src/app/view_descriptions.cpp" line="9"/>
+        <location filename="../src/text/program_texts.h" line="49"/>
         <source>Przegroda stoi.</source>
         <translation>Partition in place.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="167"/>
-        <location filename="../src/app/view_descriptions.cpp" line="11"/>
+        <location filename="../src/text/program_texts.h" line="51"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>Left half: red %1, yellow %2. Right half: red %3, yellow %4.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="172"/>
-        <location filename="../src/app/view_descriptions.cpp" line="21"/>
+        <location filename="../src/text/program_texts.h" line="55"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>The largest group of particles, %1, has a speed of about %2; the curve peaks at a speed of about %3.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="177"/>
-        <location filename="../src/app/view_descriptions.cpp" line="25"/>
+        <location filename="../src/text/program_texts.h" line="59"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/web/page.js" line="180"/>
-        <location filename="../src/app/view_descriptions.cpp" line="29"/>
+        <location filename="../src/text/program_texts.h" line="62"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Faster than %1, off the chart: %2.</translation>
     </message>
@@ -442,8 +411,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/web/page.js" line="357"/>
-        <location filename="../src/app/web_address.h" line="9"/>
+        <location filename="../src/text/program_texts.h" line="100"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

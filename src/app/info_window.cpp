@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/qt_catalog.h"
 #include "controls/focus_frame.h"
 #include "controls/push_button.h"
+#include "text/program_texts.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ QLabel* addBanner(QWidget* parent, QPoint pos) {
 }
 
 QPushButton* addOkButton(QDialog* window, QPoint pos) {
-  auto* button = new controls::PushButton(QCoreApplication::translate("InfoWindow", "OK"), window);
+  auto* button = new controls::PushButton(translated(text::info_window::kOk), window);
   button->setObjectName("OKButton");
   button->setGeometry(QRect(pos, QSize(75, 25)));
   button->setDefault(true);

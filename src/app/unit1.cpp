@@ -8,22 +8,23 @@
 #include <cstdlib>
 
 #include "app/button_face.h"
+#include "app/qt_catalog.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
-#include "app/view_descriptions.h"
 #include "controls/accessibility.h"
 #include "controls/focus_frame.h"
 #include "drawing/canvas.h"
 #include "drawing/colors.h"
-#include "views/box_view.h"
+#include "text/program_texts.h"
+#include "views/view_descriptions.h"
 
 gas::SimulationState simulation;
 
 namespace {
 
+using namespace text::main_window;
+
 constexpr int kClientWidth = 634, kClientHeight = 355;
-// a screen reader is told of new picture descriptions no more often than this, milliseconds
-constexpr int kDescriptionInterval = 1000;
 
 QLabel* static_text(const QString& caption, int left, int top, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
@@ -43,12 +44,10 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySe
 TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
-  if (seed) {
-    random_ = std::make_unique<gas::SeededRandom>(*seed);
-  } else {
-    random_ = std::make_unique<gas::ClockSeededRandom>();
-  }
+                              Qt::WindowCloseButtonHint),
+      // the first state, drawn: the session's time starts with it
+      session_(simulation, seed, buttonFace(), 0) {
+  clock_.start();
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   controls::installAccessibility();
@@ -76,29 +75,34 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
 }
 
 void TForm1::buildControls(QWidget* client) {
+  drawing::Canvas strip(strip_);
+  strip.brush().color = drawing::clGray;
+  strip.Rectangle(0, 0, strip_.width(), strip_.height());
   // creation order is stacking order: the strips lie under the gauges
-  tlo2 = new controls::Image(239, 33, client);
+  tlo2 = new controls::Image(strip_, client);
   tlo2->move(246, 270);
-  tlo1 = new controls::Image(239, 33, client);
+  tlo1 = new controls::Image(strip_, client);
   tlo1->move(4, 270);
-  rys2 = new controls::Image(140, 110, client);
+  rys2 = new controls::Image(session_.speeds(), client);
   rys2->move(490, 39);
-  rys1 = new controls::Image(480, 240, client);
+  rys1 = new controls::Image(session_.vessel(), client);
   rys1->move(4, 28);
-  Gauge1 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow), 20, client);
+  Gauge1 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow),
+                               session::kStartGauges.gauge1, client);
   Gauge1->setGeometry(85, 274, 70, 25);
-  Gauge2 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow), 20, client);
+  Gauge2 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow),
+                               session::kStartGauges.gauge2, client);
   Gauge2->setGeometry(325, 274, 70, 25);
 
-  StaticText1 = static_text(tr("Rozkład prędkości"), 518, 24, client);
+  StaticText1 = static_text(translated(kSpeedsCaption), 518, 24, client);
   suwakt = new controls::ScrollBar(run::kMinTemperature, run::kMaxTemperature,
                                    run::kStartTemperature, client);
   suwakt->setGeometry(490, 175, 137, 17);
-  StaticText2 = static_text(tr("Temperatura"), 526, 159, client);
-  StaticText3 = static_text(tr("Tmin"), 492, 198, client);
-  StaticText4 = static_text(tr("Tmax"), 600, 198, client);
-  //: the title of a group box 84 pixels wide
-  Radion = new controls::RadioGroup(tr("Liczba cząstek"), {tr("N"), tr("2N")}, 0, client);
+  StaticText2 = static_text(translated(kTemperatureCaption), 526, 159, client);
+  StaticText3 = static_text(translated(kTmin), 492, 198, client);
+  StaticText4 = static_text(translated(kTmax), 600, 198, client);
+  Radion = new controls::RadioGroup(translated(kParticlesCaption),
+                                    {translated(kN), translated(k2N)}, 0, client);
   Radion->setGeometry(518, 230, 84, 73);
 
   StaticText_czas = new controls::StaticText(QStringLiteral("StaticText_czas"), client);
@@ -121,45 +125,45 @@ void TForm1::buildControls(QWidget* client) {
 void TForm1::buildMenu() {
   MainMenu1 = new controls::MenuBar(this);
   setMenuBar(MainMenu1);
-  Start1 = MainMenu1->addAction(tr("Start"), this, &TForm1::Start1Click);
-  Pauza1 = MainMenu1->addAction(tr("Pauza"), this, &TForm1::Pauza1Click);
-  Kontynuacja1 = MainMenu1->addAction(tr("Kontynuacja"), this, &TForm1::Kontynuacja1Click);
-  Restart1 = MainMenu1->addAction(tr("Restart"), this, &TForm1::Restart1Click);
-  Koniec1 = MainMenu1->addAction(tr("Koniec"), this, &TForm1::Koniec1Click);
-  Pomoc1 = MainMenu1->addMenu(tr("Pomoc"));
-  Opisprogramu1 = Pomoc1->addAction(tr("Opis programu"), this, &TForm1::Opisprogramu1Click);
-  Oprogramie1 = Pomoc1->addAction(tr("O programie"), this, &TForm1::Oprogramie1Click);
+  Start1 = MainMenu1->addAction(translated(kStart), this, &TForm1::Start1Click);
+  Pauza1 = MainMenu1->addAction(translated(kPauza), this, &TForm1::Pauza1Click);
+  Kontynuacja1 = MainMenu1->addAction(translated(kKontynuacja), this, &TForm1::Kontynuacja1Click);
+  Restart1 = MainMenu1->addAction(translated(kRestart), this, &TForm1::Restart1Click);
+  Koniec1 = MainMenu1->addAction(translated(kKoniec), this, &TForm1::Koniec1Click);
+  Pomoc1 = MainMenu1->addMenu(translated(kPomoc));
+  Opisprogramu1 = Pomoc1->addAction(translated(kOpisProgramu), this, &TForm1::Opisprogramu1Click);
+  Oprogramie1 = Pomoc1->addAction(translated(kOProgramie), this, &TForm1::Oprogramie1Click);
   // the desktop's usual keys; assistive technology reads them as the commands' key bindings
   Koniec1->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
   Opisprogramu1->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 }
 
 void TForm1::describeControls() {
-  rys1->setAccessibleName(tr("Naczynie z gazami"));
+  rys1->setAccessibleName(translated(kVesselName));
   StaticText1->setBuddy(rys2);
   tlo1->setDecoration(true);
   tlo2->setDecoration(true);
-  Gauge1->setAccessibleName(tr("Udział czerwonego gazu w lewej połowie naczynia"));
-  Gauge2->setAccessibleName(tr("Udział żółtego gazu w lewej połowie naczynia"));
+  Gauge1->setAccessibleName(translated(kRedGaugeName));
+  Gauge2->setAccessibleName(translated(kYellowGaugeName));
   StaticText2->setBuddy(suwakt);
   suwakt->setAccessibleDescription(
-      tr("Od Tmin równej %1 do Tmax równej %2").arg(suwakt->minimum()).arg(suwakt->maximum()));
-  Radion->item(0)->setAccessibleDescription(tr("76 cząstek"));
-  Radion->item(1)->setAccessibleDescription(tr("152 cząstki"));
-  StaticText_czas->setAccessibleName(tr("Czas"));
+      translated(kTemperatureRange).arg(suwakt->minimum()).arg(suwakt->maximum()));
+  Radion->item(0)->setAccessibleDescription(translated(kNParticles));
+  Radion->item(1)->setAccessibleDescription(translated(k2NParticles));
+  StaticText_czas->setAccessibleName(translated(kClockName));
 }
 
 void TForm1::describeViews() {
   // the first frame is always described; later ones only while a screen reader listens
-  if (described_.isValid() &&
-      !(QAccessible::isActive() && described_.elapsed() >= kDescriptionInterval)) {
-    return;
-  }
-  described_.start();
-  for (const auto& [image, text] : {std::pair{rys1, ViewDescriptions::vessel(simulation)},
-                                    std::pair{rys2, ViewDescriptions::speeds(simulation)}}) {
-    if (text == image->accessibleDescription()) continue;
-    image->setAccessibleDescription(text);
+  if (described_ && !QAccessible::isActive()) return;
+  described_ = true;
+  const QtCatalog catalog;
+  const views::FrameFacts& facts = session_.frame_facts();
+  for (const auto& [image, text] : {std::pair{rys1, views::vessel_description(facts, catalog)},
+                                    std::pair{rys2, views::speeds_description(facts, catalog)}}) {
+    const QString description = QString::fromStdString(text);
+    if (description == image->accessibleDescription()) continue;
+    image->setAccessibleDescription(description);
   }
 }
 
@@ -169,21 +173,15 @@ void TForm1::FormCreate() {
   move(screen()->availableGeometry().center() - rect().center());
   show();
 
-  for (controls::Image* strip : {tlo1, tlo2}) {
-    drawing::Canvas canvas(strip->picture());
-    canvas.brush().color = drawing::clGray;
-    canvas.Rectangle(0, 0, 239, 33);
-    strip->update();
-  }
-
-  // the first state, and Restart switched off as the run starts
-  run_.emplace(simulation, *random_);
+  // the first frame, drawn with the first state, and Restart switched off as the run starts
   showRunState();
-  rysuj();
+  showChanges(session::kFrameDrawn | session::kDescriptionsDue);
 }
 
+double TForm1::now() const { return static_cast<double>(clock_.elapsed()); }
+
 void TForm1::showRunState() {
-  const run::Switches& on = run_->switches();
+  const run::Switches& on = session_.switches();
   Start1->setEnabled(on.start);
   Pauza1->setEnabled(on.pauza);
   Kontynuacja1->setEnabled(on.kontynuacja);
@@ -192,65 +190,61 @@ void TForm1::showRunState() {
   Radion->setEnabled(on.settings);
   Timer1->setEnabled(on.animation);
   Timer2->setEnabled(on.clock);
-  StaticText_czas->setCaption(tr("t=%1").arg(simulation.elapsed));
+  StaticText_czas->setCaption(translated(kClock).arg(simulation.elapsed));
+}
+
+void TForm1::showChanges(int changes) {
+  if (changes & session::kFrameDrawn) rysuj();
+  if (changes & session::kClockChanged) showRunState();
+  if (changes & session::kDescriptionsDue) describeViews();
 }
 
 void TForm1::rysuj() {
-  // drawn straight into the pictures shown: the window repaints only after this returns, so
-  // it never shows half a frame
-  const drawing::Color face = buttonFace();
-  // with nobody in the left half the share is undefined: the gauges stay
-  if (const std::optional<views::MixingGauges> gauges =
-          views::box_view(simulation, face, rys1->picture())) {
-    Gauge1->setProgress(gauges->gauge1);
-    Gauge2->setProgress(gauges->gauge2);
-  }
-  speed_view_.draw(simulation, face, rys2->picture());
+  // drawn straight into the pictures shown: the window repaints only after the session has
+  // drawn, so it never shows half a frame
+  Gauge1->setProgress(session_.gauges().gauge1);
+  Gauge2->setProgress(session_.gauges().gauge2);
   rys1->update();
   rys2->update();
-  describeViews();
 }
 
-void TForm1::Timer1Timer() {
-  run_->AnimationTick();
-  rysuj();
-}
+void TForm1::Timer1Timer() { showChanges(session_.AnimationTick(now())); }
 
 void TForm1::Start1Click() {
-  run_->Start();
+  showChanges(session_.Run(session::Command::kStart, now()));
   showRunState();
 }
 
 void TForm1::Pauza1Click() {
-  run_->Pauza();
+  showChanges(session_.Run(session::Command::kPauza, now()));
   showRunState();
 }
 
 void TForm1::Kontynuacja1Click() {
-  run_->Kontynuacja();
+  showChanges(session_.Run(session::Command::kKontynuacja, now()));
   showRunState();
 }
 
 void TForm1::Restart1Click() {
-  run_->Restart();
+  showChanges(session_.Run(session::Command::kRestart, now()));
   showRunState();
 }
 
 // at once, without the close sequence; static clean-up still runs
-void TForm1::Koniec1Click() { std::exit(0); }
-
-void TForm1::Timer2Timer() {
-  run_->ClockTick();
-  showRunState();
+void TForm1::Koniec1Click() {
+  session_.End();
+  std::exit(0);
 }
 
+void TForm1::Timer2Timer() { showChanges(session_.ClockTick()); }
+
 void TForm1::suwaktChange() {
-  run_->SetTemperature(suwakt->Position());
+  showChanges(session_.SetTemperature(suwakt->Position(), now()));
   showRunState();
 }
 
 void TForm1::RadionClick() {
-  run_->SetParticleChoice(Radion->ItemIndex());
+  showChanges(session_.SetParticleChoice(Radion->ItemIndex(), now()));
   showRunState();
 }
 

@@ -19,17 +19,16 @@
 #include "controls/scroll_bar.h"
 #include "controls/static_text.h"
 #include "controls/timer.h"
+#include "drawing/picture.h"
 #include "gas/model.h"
-#include "gas/random_source.h"
-#include "run_control/run_control.h"
-#include "views/speed_view.h"
+#include "session/session.h"
 
 /// The one simulation state of the program; the window's operations work on it.
 extern gas::SimulationState simulation;
 
-/// The main window. Creating it shows it, builds the first state and draws the
-/// first frame; from then on Timer1 animates the gases every 33 ms. The window maps the run
-/// control's state onto its menu, controls and timers and keeps no run logic of its own.
+/// The main window. Creating it builds the first state, shows the window and the first frame;
+/// from then on Timer1 animates the gases every 33 ms. The window maps the session's run onto
+/// its menu, controls and timers and keeps no run logic of its own.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -63,11 +62,11 @@ class TForm1 : public QMainWindow {
   controls::Timer* Timer2;                ///< the clock, 1000 ms
   controls::StaticText* StaticText_czas;  ///< "t=" and the whole seconds
 
-  /// Draws one frame of the current state: vessel, gauges, speed distribution.
+  /// Shows the frame the session drew last: vessel, gauges, speed distribution.
   void rysuj();
 
   // the handlers of the timers, the menu commands and the two controls; each passes its
-  // command to the run control and shows the run state that follows
+  // command to the session and shows what it changed
   void Timer1Timer();
   void Koniec1Click();
   void Pauza1Click();
@@ -85,13 +84,18 @@ class TForm1 : public QMainWindow {
   void buildControls(QWidget* client);
   void buildMenu();
   void describeControls();
-  /// Sets the commands, the controls, the timers and the clock as the run control has them.
+  /// Sets the commands, the controls, the timers and the clock as the session has them.
   void showRunState();
-  /// Keeps the pictures' descriptions for assistive technology current, at most once a second.
+  /// Shows what a call of the session changed (its session::Change bits).
+  void showChanges(int changes);
+  /// Tells assistive technology the pictures' descriptions of the frame shown; after the first
+  /// frame only while it listens, as there is nobody else to tell.
   void describeViews();
+  /// Milliseconds since the window was made, the session's time.
+  double now() const;
 
-  std::unique_ptr<gas::RandomSource> random_;
-  std::optional<run::RunControl> run_;  // from the first state on
-  views::SpeedView speed_view_;
-  QElapsedTimer described_;  // since the pictures' descriptions were last brought up to date
+  QElapsedTimer clock_;
+  session::Session session_;
+  drawing::Picture strip_{239, 33};  // the grey strip both halves stand on
+  bool described_ = false;           // whether the first frame has been described
 };

@@ -5,11 +5,15 @@
 #include <QPushButton>
 
 #include "app/info_window.h"
+#include "app/qt_catalog.h"
 #include "controls/focus_frame.h"
+#include "text/program_texts.h"
+
+using namespace text::about;
 
 Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   setObjectName("form2");
-  setUpInfoWindow(this, tr("O programie"), QSize(396, 265), 9);
+  setUpInfoWindow(this, translated(kTitle), QSize(396, 265), 9);
 
   Image1 = addBanner(this, QPoint(0, 0));
   Label2 = addCaption(this, "Label2", kCopyright, QPoint(264, 243), pixelFont("Arial", 11),
@@ -18,7 +22,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setAccessibleName(tr("Warunki używania"));
+  Memo1->setAccessibleName(translated(kTermsName));
   Memo1->setGeometry(79, 80, 309, 147);
   Memo1->setFont(pixelFont("Arial", 11));
   QPalette white = Memo1->palette();
@@ -28,19 +32,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // one text, so that a translator sees whole sentences
-  //: Ten lines; each must fit one line of the box, 309 pixels wide in Arial 11 px.
-  Memo1->setPlainText(
-      tr("Program „Merenka w gazach”, zwany dalej programem,\n"
-         "jest własnością swojego autora – KORVEL.\n"
-         "Program jest bezpłatny (freeware), co oznacza,\n"
-         "że wolno go bez opłat używać i przekazywać innym.\n"
-         "Programu nie wolno sprzedawać ani przekazywać innym\n"
-         "za opłatą. Wolno go rozpowszechniać wyłącznie\n"
-         "w niezmienionej postaci.\n"
-         "Autor dołożył wszelkich starań, aby program działał\n"
-         "poprawnie, lecz nie odpowiada za żadne szkody\n"
-         "wynikłe z jego użycia."));
+  Memo1->setPlainText(translated(kTerms));
   Memo1->setReadOnly(true);
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->moveCursor(QTextCursor::Start);
@@ -48,7 +40,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   controls::frameFocus(Memo1);
   setTabOrder(OKButton, Memo1);
 
-  StaticText8 = addCaption(this, "StaticText8", tr("Freeware"), QPoint(79, 244),
+  StaticText8 = addCaption(this, "StaticText8", translated(kFreeware), QPoint(79, 244),
                            pixelFont("Arial", 11), Qt::red);
   StaticText1 = addCaption(this, "StaticText1", "KORVEL", QPoint(293, 44),
                            pixelFont("Verdana", 22, true), kMaroon);

@@ -9,14 +9,18 @@
 #include <QUrl>
 
 #include "app/info_window.h"
+#include "app/qt_catalog.h"
 #include "app/web_address.h"
 #include "controls/accessibility.h"
 #include "controls/focus_frame.h"
+#include "text/program_texts.h"
+
+using namespace text::description;
 
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
   controls::installAccessibility();
-  setUpInfoWindow(this, tr("Opis programu"), QSize(421, 317), 11);
+  setUpInfoWindow(this, translated(kTitle), QSize(421, 317), 11);
 
   Label2 = new controls::LinkLabel(webAddress(), this);
   styleCaption(Label2, "Label2", QPoint(8, 295), pixelFont("Arial", 11),
@@ -25,7 +29,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   linkFont.setUnderline(true);
   Label2->setFont(linkFont);
   Label2->adjustSize();
-  Label2->setToolTip(tr("Połącz się ze stroną internetową"));
+  Label2->setToolTip(translated(kLinkHint));
   connect(Label2, &controls::LinkLabel::Click, this, &Tform3::Label1Click);
 
   Image1 = addBanner(this, QPoint(0, -3));
@@ -35,7 +39,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
 
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName("RichEdit1");
-  RichEdit1->setAccessibleName(tr("Opis zjawiska i poleceń"));
+  RichEdit1->setAccessibleName(translated(kTextName));
   RichEdit1->setGeometry(60, 53, 353, 204);
   RichEdit1->setFont(pixelFont("Times New Roman", 13));
   RichEdit1->setReadOnly(true);
@@ -54,7 +58,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setTabOrder(OKButton, RichEdit1);
   setTabOrder(RichEdit1, Label2);
 
-  StaticText8 = addCaption(this, "StaticText8", tr("Freeware"), QPoint(56, 263),
+  StaticText8 = addCaption(this, "StaticText8", translated(kFreeware), QPoint(56, 263),
                            pixelFont("Arial", 10), Qt::red);
   StaticText2 = addCaption(this, "StaticText2", "KORVEL", QPoint(288, 17),
                            pixelFont("Verdana", 22, true), kMaroon);

@@ -6,8 +6,8 @@
 
 namespace controls {
 
-Image::Image(int width, int height, QWidget* parent) : QWidget(parent), picture_(width, height) {
-  setFixedSize(width, height);
+Image::Image(const drawing::Picture& shown, QWidget* parent) : QWidget(parent), picture_(shown) {
+  setFixedSize(shown.width(), shown.height());
   // the picture covers the whole widget: nothing beneath needs painting
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -7,18 +7,19 @@
 
 namespace controls {
 
-/// Shows a picture of its own size that stays until drawn over; starts white. Assistive
-/// technology sees a graphic with the widget's accessible name and description, or nothing at
-/// all when the picture is marked as decoration.
+/// Shows a picture kept and drawn elsewhere, at the picture's size. Assistive technology sees a
+/// graphic with the widget's accessible name and description, or nothing at all when the
+/// picture is marked as decoration.
 class Image : public QWidget {
   Q_OBJECT
 
  public:
-  /// width, height: the picture's size in pixels.
-  Image(int width, int height, QWidget* parent = nullptr);
+  /// shown: the picture, which must outlive the widget and keep its size; call update() after
+  /// drawing on it.
+  explicit Image(const drawing::Picture& shown, QWidget* parent = nullptr);
 
-  /// The picture shown, drawn on in place; call update() after drawing on it.
-  drawing::Picture& picture() { return picture_; }
+  /// The picture shown.
+  const drawing::Picture& picture() const { return picture_; }
 
   /// Marks the picture as decoration that carries no information of its own.
   void setDecoration(bool decoration) { decoration_ = decoration; }
@@ -28,7 +29,7 @@ class Image : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  drawing::Picture picture_;
+  const drawing::Picture& picture_;
   bool decoration_ = false;
 };
 

@@ -16,6 +16,7 @@ struct HalfCounts {
   int yellow_left = 0;   ///< yellow particles with x <= box_width / 2
   int red_right = 0;     ///< red particles beyond the middle line
   int yellow_right = 0;  ///< yellow particles beyond the middle line
+  bool operator==(const HalfCounts&) const = default;
 };
 
 /// Counts the live particles per gas and half. A particle belongs to the left half when its

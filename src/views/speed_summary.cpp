@@ -15,6 +15,10 @@ int whole(double speed) { return nearest(speed).value_or(0); }
 }  // namespace
 
 SpeedSummary speed_summary(const gas::SimulationState& state) {
+  return speed_summary(state, curve_peak_speed(state.temperature));
+}
+
+SpeedSummary speed_summary(const gas::SimulationState& state, double curve_peak_speed) {
   const gas::SpeedHistogram histogram = gas::speed_histogram(state);
   int fullest = 1;
   for (int bin = 2; bin <= gas::kSpeedBins; ++bin) {
@@ -22,7 +26,7 @@ SpeedSummary speed_summary(const gas::SimulationState& state) {
   }
   return {.fullest_count = histogram.counts[fullest],
           .fullest_speed = whole((fullest - 1) * gas::kSpeedBinWidth),
-          .curve_peak_speed = whole(curve_peak_speed(state.temperature)),
+          .curve_peak_speed = whole(curve_peak_speed),
           .mean_speed = whole(gas::mean_speed(state)),
           .beyond = histogram.beyond,
           .beyond_speed = whole((gas::kSpeedBins - 0.5) * gas::kSpeedBinWidth)};

@@ -19,5 +19,7 @@ struct SpeedSummary {
 
 /// Sums up the speeds of the live particles and the curve drawn at the state's temperature.
 SpeedSummary speed_summary(const gas::SimulationState& state);
+/// The same, for a curve known to peak at `curve_peak_speed` (see curve_peak_speed).
+SpeedSummary speed_summary(const gas::SimulationState& state, double curve_peak_speed);
 
 }  // namespace views

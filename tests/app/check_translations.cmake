@@ -3,7 +3,7 @@
 # does not have yet, or an entry the sources no longer have. lupdate, run on a
 # copy of the file, adds the missing texts as unfinished and marks the gone ones.
 # Usage: cmake -DLUPDATE=<lupdate> -DTS_DIR=<translations> -DSOURCES=<dir>,<dir>…
-#              -DWORK_DIR=<scratch dir> -P check_translations.cmake
+#              -DOPTIONS=<lupdate's options> -DWORK_DIR=<scratch dir> -P check_translations.cmake
 file(GLOB ts_files ${TS_DIR}/*.ts)
 if(NOT ts_files)
   message(FATAL_ERROR "no translation in ${TS_DIR}")
@@ -14,7 +14,7 @@ foreach(ts ${ts_files})
   get_filename_component(name ${ts} NAME)
   set(copy ${WORK_DIR}/${name})
   configure_file(${ts} ${copy} COPYONLY)
-  execute_process(COMMAND ${LUPDATE} -silent ${sources} -ts ${copy} RESULT_VARIABLE failed)
+  execute_process(COMMAND ${LUPDATE} -silent ${OPTIONS} ${sources} -ts ${copy} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "lupdate failed on ${name}")
   endif()

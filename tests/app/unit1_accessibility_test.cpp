@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <cmath>
 #include <functional>
 
 #include "accessibility_events.h"
@@ -161,6 +163,26 @@ TEST(AccessibilityEvents, ARunTellsTheMixingAndTheClockAtTheirOwnPace) {
   ASSERT_EQ(clock.size(), 2);
   EXPECT_EQ(clock[0].text, "t=1");
   EXPECT_EQ(clock[1].text, "t=2");
+}
+
+TEST(AccessibilityEvents, PauzaAndRestartAreDescribedAsTheyShow) {
+  TForm1 form;
+  AccessibilityEvents events;
+  form.Start1->trigger();
+  run(1900);
+  form.Pauza1->trigger();
+  // the frozen picture is described at once: its counts give the share its gauge shows
+  const QRegularExpressionMatch left =
+      QRegularExpression("W lewej połowie czerwone: (\\d+), żółte: (\\d+)\\.")
+          .match(form.rys1->accessibleDescription());
+  ASSERT_TRUE(left.hasMatch()) << form.rys1->accessibleDescription().toStdString();
+  const double red = left.captured(1).toInt(), yellow = left.captured(2).toInt();
+  EXPECT_EQ(std::nearbyint(100 * red / (red + yellow)), form.Gauge1->progress());
+  // the partition back, with the first frame that shows it
+  form.Restart1->trigger();
+  run(200);
+  EXPECT_TRUE(form.rys1->accessibleDescription().startsWith("Przegroda stoi."))
+      << form.rys1->accessibleDescription().toStdString();
 }
 
 TEST(AccessibilityEvents, NothingIsToldWhilePaused) {

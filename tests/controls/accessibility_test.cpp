@@ -62,14 +62,15 @@ TEST_F(ControlsAccessibility, GaugeTellsEachNewValueOnceAndOnlyToAListener) {
 
 TEST_F(ControlsAccessibility, PictureIsAGraphicUnlessItIsDecoration) {
   QWidget window;
-  controls::Image picture(10, 10, &window);
+  const drawing::Picture pixels(10, 10);
+  controls::Image picture(pixels, &window);
   picture.setAccessibleName("Naczynie");
   picture.setAccessibleDescription("Przegroda stoi.");
   QAccessibleInterface* face = accessible(&picture);
   EXPECT_EQ(face->role(), QAccessible::Graphic);
   EXPECT_EQ(face->text(QAccessible::Name), "Naczynie");
   EXPECT_EQ(face->text(QAccessible::Description), "Przegroda stoi.");
-  controls::Image strip(10, 10, &window);
+  controls::Image strip(pixels, &window);
   strip.setDecoration(true);
   window.show();
   EXPECT_FALSE(face->state().invisible);

@@ -1,0 +1,133 @@
+#include "session/session.h"
+
+#include <algorithm>
+
+namespace session {
+
+namespace {
+
+std::unique_ptr<gas::RandomSource> random_source(std::optional<std::uint32_t> seed) {
+  if (seed) return std::make_unique<gas::SeededRandom>(*seed);
+  return std::make_unique<gas::ClockSeededRandom>();
+}
+
+}  // namespace
+
+Session::Session(gas::SimulationState& simulation, std::optional<std::uint32_t> seed,
+                 drawing::Color face, double now)
+    : seed_(seed),
+      random_(random_source(seed)),
+      control_(simulation, *random_),
+      face_(face),
+      vessel_(simulation.box_width, simulation.box_height),
+      speeds_(views::kSpeedWidth, views::kSpeedHeight) {
+  FollowSwitches(false, now);
+  DrawFrame(now);
+}
+
+int Session::Run(Command command, double now) {
+  if (ended_) return 0;
+  const run::Switches& on = control_.switches();
+  switch (command) {
+    case Command::kStart:
+      if (!on.start) return 0;
+      control_.Start();
+      // the next frame shows the vessel without its partition
+      FollowSwitches(true, now);
+      return 0;
+    case Command::kPauza:
+      if (!on.pauza) return 0;
+      control_.Pauza();
+      FollowSwitches(false, now);
+      // the frame stays for the user to look at: it is described at once
+      described_ = now;
+      return kDescriptionsDue;
+    case Command::kKontynuacja:
+      if (!on.kontynuacja) return 0;
+      control_.Kontynuacja();
+      FollowSwitches(false, now);
+      return 0;
+    case Command::kRestart:
+      if (!on.restart) return 0;
+      control_.Restart();
+      FollowSwitches(true, now);
+      return 0;
+  }
+  return 0;
+}
+
+int Session::SetTemperature(int temperature, double now) {
+  if (ended_) return 0;
+  const int before = control_.temperature();
+  control_.SetTemperature(temperature);
+  FollowSwitches(control_.temperature() != before, now);
+  return 0;
+}
+
+int Session::SetParticleChoice(int choice, double now) {
+  if (ended_) return 0;
+  const int before = control_.particle_choice();
+  control_.SetParticleChoice(choice);
+  FollowSwitches(control_.particle_choice() != before, now);
+  return 0;
+}
+
+void Session::End() {
+  ended_ = true;
+  animation_.SetEnabled(false, 0);
+  clock_.SetEnabled(false, 0);
+}
+
+int Session::AnimationTick(double now) {
+  if (ended_ || !control_.switches().animation) return 0;
+  control_.AnimationTick();
+  return DrawFrame(now);
+}
+
+int Session::ClockTick() {
+  if (ended_ || !control_.switches().clock) return 0;
+  control_.ClockTick();
+  return kClockChanged;
+}
+
+int Session::Advance(double now) {
+  int changes = 0;
+  if (clock_.Take(now)) changes |= ClockTick();
+  if (animation_.Take(now)) changes |= AnimationTick(now);
+  return changes;
+}
+
+double Session::DueIn(double now) const {
+  return std::min(animation_.DueIn(now), clock_.DueIn(now));
+}
+
+void Session::FollowSwitches(bool changed_picture, double now) {
+  // each timer keeps its phase while it stays on
+  animation_.SetEnabled(control_.switches().animation, now);
+  clock_.SetEnabled(control_.switches().clock, now);
+  // a new state, or the partition gone, is described with the frame that first shows it
+  if (changed_picture) descriptions_pending_ = true;
+}
+
+int Session::DrawFrame(double now) {
+  const gas::SimulationState& state = control_.simulation();
+  // with nobody in the left half the share is undefined: the gauges stay
+  if (const std::optional<views::MixingGauges> gauges = views::box_view(state, face_, vessel_)) {
+    gauges_ = *gauges;
+  }
+  speed_view_.draw(state, face_, speeds_);
+  if (state.temperature != curve_temperature_) {
+    curve_temperature_ = state.temperature;
+    curve_peak_speed_ = views::curve_peak_speed(curve_temperature_);
+  }
+  facts_ = views::frame_facts(state, curve_peak_speed_);
+  int changes = kFrameDrawn;
+  if (descriptions_pending_ || now - described_ >= kDescriptionInterval) {
+    descriptions_pending_ = false;
+    described_ = now;
+    changes |= kDescriptionsDue;
+  }
+  return changes;
+}
+
+}  // namespace session

@@ -1,0 +1,118 @@
+// One experiment as every front end runs it: the random source from the seed, the run control,
+// its two timers, the pictures with the gauges and what their descriptions speak of, driven by
+// the user's commands and settings and by ticks, at times the front end gives. A front end only
+// maps it onto its own menu, controls and timers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "drawing/colors.h"
+#include "drawing/picture.h"
+#include "gas/model.h"
+#include "gas/random_source.h"
+#include "run_control/run_control.h"
+#include "run_control/ticker.h"
+#include "views/box_view.h"
+#include "views/speed_view.h"
+#include "views/view_descriptions.h"
+
+namespace session {
+
+/// A command of the menu bar that drives the run.
+enum class Command { kStart, kPauza, kKontynuacja, kRestart };
+
+/// What a call changed, for the front end to show: bits of the calls' results.
+enum Change : int {
+  kFrameDrawn = 1,       ///< the pictures, the gauges and the frame's facts are new
+  kClockChanged = 2,     ///< the clock counts a new second
+  kDescriptionsDue = 4,  ///< the pictures' descriptions are to be told anew from frame_facts()
+};
+
+/// Milliseconds between two updates of the pictures' descriptions at most while the gas moves,
+/// so that a screen reader is not flooded.
+inline constexpr double kDescriptionInterval = 1000;
+
+/// What the gauges show until a frame has somebody in the left half, percent.
+inline constexpr views::MixingGauges kStartGauges{20, 20};
+
+/// One experiment. Times are milliseconds on the front end's own clock, which never goes back.
+class Session {
+ public:
+  /// Runs the experiment on `simulation`, which must outlive the session (the desktop keeps it as
+  /// the program's one state). Every state is drawn from a generator seeded with `seed`, or from
+  /// the clock when there is none. The first state is built and drawn at once, with `face`
+  /// where the pictures meet the window; its descriptions are due. The animation runs from `now`.
+  Session(gas::SimulationState& simulation, std::optional<std::uint32_t> seed, drawing::Color face,
+          double now);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  /// A menu command; a disabled one changes nothing. Returns the Change bits.
+  int Run(Command command, double now);
+  /// A new temperature setting (see run::RunControl::SetTemperature). Returns the Change bits.
+  int SetTemperature(int temperature, double now);
+  /// A new particle count's choice, 0 for N, 1 for 2N. Returns the Change bits.
+  int SetParticleChoice(int choice, double now);
+  /// The program has ended: from now on nothing ticks and no command or setting changes anything.
+  void End();
+  bool ended() const { return ended_; }
+
+  /// One tick of a front end's own animation timer, which runs while switches().animation: the
+  /// model's time step and a frame. Returns the Change bits.
+  int AnimationTick(double now);
+  /// One tick of a front end's own clock timer, which runs while switches().clock: a second.
+  /// Returns the Change bits.
+  int ClockTick();
+
+  /// For a front end without timers of its own: runs each of the session's two timers once if
+  /// it is due at `now`, as AnimationTick and ClockTick; a late tick is not made up. Returns the
+  /// Change bits.
+  int Advance(double now);
+  /// Milliseconds from `now` to the next tick Advance would run; infinity when nothing ticks.
+  double DueIn(double now) const;
+
+  /// The Enabled settings of the commands, the controls and the two timers.
+  const run::Switches& switches() const { return control_.switches(); }
+  /// The state, whose `elapsed` is the clock's count of whole seconds.
+  const gas::SimulationState& simulation() const { return control_.simulation(); }
+  /// The temperature setting.
+  int temperature() const { return control_.temperature(); }
+  /// The particle count's choice: 0 for N, 1 for 2N.
+  int particle_choice() const { return control_.particle_choice(); }
+  /// The seed every state is drawn from; empty when they come from the clock.
+  std::optional<std::uint32_t> seed() const { return seed_; }
+
+  /// The vessel as last drawn, box_width x box_height pixels.
+  const drawing::Picture& vessel() const { return vessel_; }
+  /// The speed picture as last drawn, views::kSpeedWidth x views::kSpeedHeight pixels.
+  const drawing::Picture& speeds() const { return speeds_; }
+  /// The gauges as they stand: with nobody in the left half of a frame, they keep their values.
+  const views::MixingGauges& gauges() const { return gauges_; }
+  /// What the last frame shows, in the numbers its descriptions give.
+  const views::FrameFacts& frame_facts() const { return facts_; }
+
+ private:
+  // the session's timers follow the run control's switches after a command or a setting
+  void FollowSwitches(bool changed_picture, double now);
+  int DrawFrame(double now);
+
+  std::optional<std::uint32_t> seed_;
+  std::unique_ptr<gas::RandomSource> random_;
+  run::RunControl control_;
+  run::Ticker animation_{run::kTickInterval};
+  run::Ticker clock_{run::kClockInterval};
+  drawing::Color face_;
+  drawing::Picture vessel_, speeds_;
+  views::SpeedView speed_view_;
+  views::MixingGauges gauges_ = kStartGauges;
+  views::FrameFacts facts_;
+  double curve_peak_speed_ = 0;       // of the curve at curve_temperature_
+  double curve_temperature_ = -1;     // not a setting: worked out at the first frame
+  double described_ = 0;              // when the descriptions were last due
+  bool descriptions_pending_ = true;  // due with the next frame, whatever the interval
+  bool ended_ = false;
+};
+
+}  // namespace session

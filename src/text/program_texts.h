@@ -1,0 +1,167 @@
+// Every text the program shows or speaks in either front end, written once, in Polish. The
+// contexts are the windows the texts belong to; a translator sees each as one entry.
+#pragma once
+
+#include "text/translatable.h"
+
+namespace text {
+
+/// The main window: its menu, captions and the names assistive technology gives its controls.
+namespace main_window {
+inline constexpr Translatable kStart = TRANSLATABLE("TForm1", "Start");
+inline constexpr Translatable kPauza = TRANSLATABLE("TForm1", "Pauza");
+inline constexpr Translatable kKontynuacja = TRANSLATABLE("TForm1", "Kontynuacja");
+inline constexpr Translatable kRestart = TRANSLATABLE("TForm1", "Restart");
+inline constexpr Translatable kKoniec = TRANSLATABLE("TForm1", "Koniec");
+inline constexpr Translatable kPomoc = TRANSLATABLE("TForm1", "Pomoc");
+inline constexpr Translatable kOpisProgramu = TRANSLATABLE("TForm1", "Opis programu");
+inline constexpr Translatable kOProgramie = TRANSLATABLE("TForm1", "O programie");
+
+inline constexpr Translatable kSpeedsCaption = TRANSLATABLE("TForm1", "Rozkład prędkości");
+inline constexpr Translatable kTemperatureCaption = TRANSLATABLE("TForm1", "Temperatura");
+inline constexpr Translatable kTmin = TRANSLATABLE("TForm1", "Tmin");
+inline constexpr Translatable kTmax = TRANSLATABLE("TForm1", "Tmax");
+//: the title of a group box 84 pixels wide
+inline constexpr Translatable kParticlesCaption = TRANSLATABLE("TForm1", "Liczba cząstek");
+inline constexpr Translatable kN = TRANSLATABLE("TForm1", "N");
+inline constexpr Translatable k2N = TRANSLATABLE("TForm1", "2N");
+/// %1: the whole seconds the clock counts
+inline constexpr Translatable kClock = TRANSLATABLE("TForm1", "t=%1");
+
+inline constexpr Translatable kVesselName = TRANSLATABLE("TForm1", "Naczynie z gazami");
+inline constexpr Translatable kRedGaugeName =
+    TRANSLATABLE("TForm1", "Udział czerwonego gazu w lewej połowie naczynia");
+inline constexpr Translatable kYellowGaugeName =
+    TRANSLATABLE("TForm1", "Udział żółtego gazu w lewej połowie naczynia");
+/// %1, %2: the lowest and the highest temperature setting
+inline constexpr Translatable kTemperatureRange =
+    TRANSLATABLE("TForm1", "Od Tmin równej %1 do Tmax równej %2");
+inline constexpr Translatable kNParticles = TRANSLATABLE("TForm1", "76 cząstek");
+inline constexpr Translatable k2NParticles = TRANSLATABLE("TForm1", "152 cząstki");
+inline constexpr Translatable kClockName = TRANSLATABLE("TForm1", "Czas");
+}  // namespace main_window
+
+/// What a screen reader hears of the two pictures, clause by clause.
+namespace pictures {
+inline constexpr Translatable kPartitionRemoved =
+    TRANSLATABLE("ViewDescriptions", "Przegroda usunięta.");
+inline constexpr Translatable kPartitionStands =
+    TRANSLATABLE("ViewDescriptions", "Przegroda stoi.");
+/// %1, %2: red and yellow particles in the left half; %3, %4: in the right half
+inline constexpr Translatable kHalves = TRANSLATABLE(
+    "ViewDescriptions",
+    "W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.");
+/// %1: particles in the fullest bin; %2: its speed; %3: the speed under the curve's peak
+inline constexpr Translatable kFullest = TRANSLATABLE(
+    "ViewDescriptions",
+    "Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.");
+inline constexpr Translatable kMeanSpeed =
+    TRANSLATABLE("ViewDescriptions", "Średnia prędkość: %1.");
+/// %1: the highest speed a bar shows; %2: the particles faster than that
+inline constexpr Translatable kBeyond =
+    TRANSLATABLE("ViewDescriptions", "Szybszych niż %1, poza wykresem: %2.");
+}  // namespace pictures
+
+/// Both information windows.
+namespace info_window {
+inline constexpr Translatable kOk = TRANSLATABLE("InfoWindow", "OK");
+}  // namespace info_window
+
+/// The About window.
+namespace about {
+inline constexpr Translatable kTitle = TRANSLATABLE("Tform2", "O programie");
+inline constexpr Translatable kTermsName = TRANSLATABLE("Tform2", "Warunki używania");
+/// one text, so that a translator sees whole sentences
+//: Ten lines; each must fit one line of the box, 309 pixels wide in Arial 11 px.
+inline constexpr Translatable kTerms =
+    TRANSLATABLE("Tform2",
+                 "Program „Merenka w gazach”, zwany dalej programem,\n"
+                 "jest własnością swojego autora – KORVEL.\n"
+                 "Program jest bezpłatny (freeware), co oznacza,\n"
+                 "że wolno go bez opłat używać i przekazywać innym.\n"
+                 "Programu nie wolno sprzedawać ani przekazywać innym\n"
+                 "za opłatą. Wolno go rozpowszechniać wyłącznie\n"
+                 "w niezmienionej postaci.\n"
+                 "Autor dołożył wszelkich starań, aby program działał\n"
+                 "poprawnie, lecz nie odpowiada za żadne szkody\n"
+                 "wynikłe z jego użycia.");
+inline constexpr Translatable kFreeware = TRANSLATABLE("Tform2", "Freeware");
+}  // namespace about
+
+/// The Description window.
+namespace description {
+inline constexpr Translatable kTitle = TRANSLATABLE("Tform3", "Opis programu");
+inline constexpr Translatable kTextName = TRANSLATABLE("Tform3", "Opis zjawiska i poleceń");
+inline constexpr Translatable kLinkHint =
+    TRANSLATABLE("Tform3", "Połącz się ze stroną internetową");
+inline constexpr Translatable kFreeware = TRANSLATABLE("Tform3", "Freeware");
+//: the article on diffusion in this language's Wikipedia
+inline constexpr Translatable kWebAddress =
+    TRANSLATABLE("WebAddress", "https://pl.wikipedia.org/wiki/Dyfuzja");
+
+/// The text, one entry per paragraph, so that a translator sees whole sentences; a visually
+/// empty line parts the phenomenon from the program after the third (see description_text.h).
+inline constexpr Translatable kParagraphs[] = {
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "Zjawisko <blue>dyfuzji</blue> polega na samorzutnym przenikaniu cząsteczek w "
+                 "kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem "
+                 "chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń."),
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "To właśnie <blue>dyfuzja</blue> sprawia, że substancje w fazie gazowej lub "
+                 "ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej "
+                 "objętości. <blue>Dyfuzja</blue> jest procesem aktywowanym termicznie, dlatego "
+                 "wzrost temperatury ją przyspiesza. <blue>Dyfuzja</blue> należy do zjawisk "
+                 "transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, "
+                 "energia, pęd lub ładunek elektryczny. Ponieważ <blue>dyfuzja</blue> przenosi "
+                 "cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest "
+                 "przykładem <blue>transportu masy.</blue>"),
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule "
+                 "„Dyfuzja” w polskiej Wikipedii: <link/>."),
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "Program przedstawia <blue>mieszanie się</blue> dwóch gazów: "
+                 "<yellow>„żółtego”</yellow> i <red>„czerwonego”</red>, które na początku "
+                 "znajdują się w oddzielnych naczyniach. Polecenie <blue>Start</blue> z menu usuwa "
+                 "przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na "
+                 "wskaźnikach pod naczyniami. Polecenie <blue>Pauza</blue> zatrzymuje program, aby "
+                 "można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej "
+                 "chwili. Polecenie <blue>Kontynuacja</blue> pozwala programowi działać dalej, a "
+                 "polecenie <blue>Restart</blue> przywraca sytuację początkową."),
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości "
+                 "cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia "
+                 "wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją "
+                 "rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice "
+                 "wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można "
+                 "zmieniać <blue>temperaturę gazu</blue> (średnią energię kinetyczną cząsteczek) "
+                 "oraz <blue>liczbę</blue> cząstek."),
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać "
+                 "dalej w Wikipedii, zaczynając od tego samego artykułu: <link/>."),
+};
+}  // namespace description
+
+/// What only the page says: a page cannot close its tab, and it reads its seed from its address.
+namespace page {
+inline constexpr Translatable kEnded = TRANSLATABLE("Page", "Program zakończył działanie.");
+inline constexpr Translatable kStartAgain = TRANSLATABLE("Page", "Uruchom ponownie");
+/// %1: the seed as the address gave it
+inline constexpr Translatable kSeedRefused = TRANSLATABLE(
+    "Page",
+    "Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do "
+    "4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.");
+/// Shown in every language the page has when the browser cannot start the program at all: the
+/// language is chosen by the program, which is then not there to choose it.
+inline constexpr Translatable kCannotStart = TRANSLATABLE(
+    "PageCannotStart",
+    "Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. "
+    "Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.");
+}  // namespace page
+
+}  // namespace text

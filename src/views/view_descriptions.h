@@ -1,0 +1,34 @@
+// What a screen reader hears of the two pictures: plain sentences, clause by clause, of what a
+// frame shows.
+#pragma once
+
+#include <string>
+
+#include "gas/measurements.h"
+#include "gas/model.h"
+#include "text/translatable.h"
+#include "views/speed_summary.h"
+
+namespace views {
+
+/// What one frame of the vessel and the speed picture shows, in the numbers its sentences give.
+struct FrameFacts {
+  bool partition_removed = false;  ///< whether the vessel was drawn without the partition
+  gas::HalfCounts halves;          ///< the particles of each gas in each half
+  SpeedSummary speeds;             ///< the speed picture in whole numbers
+  bool operator==(const FrameFacts&) const = default;
+};
+
+/// The facts of a frame drawn from `state`, whose curve peaks at `curve_peak_speed` (see
+/// curve_peak_speed, which is worth keeping from one frame to the next).
+FrameFacts frame_facts(const gas::SimulationState& state, double curve_peak_speed);
+
+/// The vessel: whether the partition stands, and how many red and yellow particles each half
+/// holds.
+std::string vessel_description(const FrameFacts& facts, const text::Catalog& catalog);
+
+/// The speed picture: the speed of the largest group of particles beside the speed under the
+/// drawn curve's peak, the mean speed, and how many particles are too fast for the picture.
+std::string speeds_description(const FrameFacts& facts, const text::Catalog& catalog);
+
+}  // namespace views

@@ -1,0 +1,170 @@
+#include "session/session.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drawing/colors.h"
+
+namespace {
+
+using session::Command;
+using session::Session;
+
+constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
+
+// a session on a state of its own, as a front end keeps one
+struct Experiment {
+  explicit Experiment(std::optional<std::uint32_t> seed, double now = 0)
+      : session(state, seed, kFace, now) {}
+  gas::SimulationState state;
+  Session session;
+};
+
+TEST(Session, DrawsTheFirstFrameAtOnceAndDescribesIt) {
+  const Experiment experiment(7);
+  const Session& session = experiment.session;
+  // the partition in the face colour over the black field
+  EXPECT_EQ(session.vessel().pixel(240, 5), kFace);
+  EXPECT_EQ(session.vessel().pixel(0, 0) == drawing::clBlack ||
+                session.vessel().pixel(479, 239) == drawing::clBlack,
+            true);
+  EXPECT_EQ(session.speeds().pixel(0, 0), drawing::clBlack);  // the speed picture's frame
+  EXPECT_EQ(session.gauges(), (views::MixingGauges{100, 0}));
+  const views::FrameFacts& facts = session.frame_facts();
+  EXPECT_FALSE(facts.partition_removed);
+  EXPECT_EQ(facts.halves.red_left, 38);
+  EXPECT_EQ(facts.halves.yellow_right, 38);
+  EXPECT_EQ(facts.speeds.curve_peak_speed, 62);
+  EXPECT_EQ(session.seed(), std::optional<std::uint32_t>(7));
+}
+
+TEST(Session, SameSeedSameExperimentAndNoSeedAnother) {
+  Experiment first(42, 0), second(42, 5), other(43, 0), clock(std::nullopt, 0);
+  EXPECT_EQ(first.session.vessel(), second.session.vessel());
+  EXPECT_NE(first.session.vessel(), other.session.vessel());
+  EXPECT_NE(first.session.vessel(), clock.session.vessel());
+  for (Experiment* experiment : {&first, &second}) {
+    experiment->session.SetParticleChoice(1, 0);
+    experiment->session.Run(Command::kStart, 0);
+    experiment->session.Advance(40);
+  }
+  EXPECT_EQ(first.session.vessel(), second.session.vessel());
+  EXPECT_EQ(first.state.n_particles, 152);
+}
+
+TEST(Session, TicksAsTheTimersOfTheRunStateDo) {
+  Experiment experiment(1, 1000);
+  Session& session = experiment.session;
+  EXPECT_EQ(session.DueIn(1000), 33);
+  EXPECT_EQ(session.Advance(1032), 0);
+  EXPECT_EQ(session.Advance(1033) & session::kFrameDrawn, session::kFrameDrawn);
+  // the clock starts with Start, a whole second later
+  session.Run(Command::kStart, 1050);
+  EXPECT_EQ(session.Advance(2049) & session::kClockChanged, 0);
+  EXPECT_EQ(session.Advance(2050) & session::kClockChanged, session::kClockChanged);
+  EXPECT_EQ(session.simulation().elapsed, 1);
+  // paused: nothing runs and nothing is due
+  session.Run(Command::kPauza, 2060);
+  EXPECT_TRUE(std::isinf(session.DueIn(2060)));
+  EXPECT_EQ(session.Advance(9000), 0);
+}
+
+TEST(Session, AFrontEndsOwnTimerTicksOnlyWhileItsSwitchIsOn) {
+  Experiment experiment(1);
+  Session& session = experiment.session;
+  const drawing::Picture first = session.vessel();
+  EXPECT_EQ(session.ClockTick(), 0);  // the clock runs from Start on
+  EXPECT_EQ(experiment.state.elapsed, 0);
+  session.Run(Command::kPauza, 0);
+  EXPECT_EQ(session.AnimationTick(33), 0);
+  EXPECT_EQ(session.vessel(), first);
+  session.Run(Command::kStart, 40);
+  EXPECT_EQ(session.ClockTick(), session::kClockChanged);
+  EXPECT_EQ(experiment.state.elapsed, 1);
+  session.Run(Command::kKontynuacja, 50);
+  EXPECT_NE(session.AnimationTick(83) & session::kFrameDrawn, 0);
+  EXPECT_NE(session.vessel(), first);
+}
+
+// When the pictures' descriptions are due: with a frame at most once a second while the gas
+// moves, at once with Pauza, and with the first frame that shows a new state or the partition
+// gone.
+struct DescriptionCase {
+  const char* name;
+  std::vector<Command> commands;  // at 500 ms, after the frames up to then
+  std::vector<int> due;           // the times of the frames (and commands) that are due, ms
+};
+
+void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.name; }
+
+class DescriptionsDue : public testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(DescriptionsDue, WhenWhatThePicturesShowChanges) {
+  Experiment experiment(1, 0);
+  Session& session = experiment.session;
+  std::vector<int> due;
+  bool commanded = false;
+  for (int now = 33; now <= 2500; now += 33) {
+    if (now > 500 && !commanded) {
+      commanded = true;
+      for (Command command : GetParam().commands) {
+        if (session.Run(command, 500) & session::kDescriptionsDue) due.push_back(500);
+      }
+    }
+    if (session.Advance(now) & session::kDescriptionsDue) due.push_back(now);
+  }
+  EXPECT_EQ(due, GetParam().due);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DescriptionsDue,
+    testing::Values(DescriptionCase{"Animating", {}, {1023, 2046}},
+                    DescriptionCase{"Start", {Command::kStart}, {528, 1551}},
+                    DescriptionCase{"Pauza", {Command::kPauza}, {500}},
+                    DescriptionCase{"PauzaThenKontynuacja",
+                                    {Command::kPauza, Command::kKontynuacja},
+                                    {500, 1518}},
+                    DescriptionCase{"Restart", {Command::kStart, Command::kRestart}, {528, 1551}}),
+    [](const testing::TestParamInfo<DescriptionCase>& info) { return info.param.name; });
+
+TEST(Session, ASettingIsDescribedWithTheFrameThatShowsIt) {
+  Experiment experiment(1, 0);
+  Session& session = experiment.session;
+  session.Run(Command::kPauza, 0);
+  // paused before Start: the new state is built but not drawn, and the picture and its
+  // description stay as they were
+  const views::FrameFacts shown = session.frame_facts();
+  EXPECT_EQ(session.SetParticleChoice(1, 10), 0);
+  EXPECT_EQ(session.frame_facts(), shown);
+  session.Run(Command::kKontynuacja, 20);
+  const int changes = session.Advance(53);
+  EXPECT_NE(changes & session::kDescriptionsDue, 0);
+  EXPECT_EQ(session.frame_facts().halves.red_left, 76);
+}
+
+TEST(Session, PauzaRightAfterStartDescribesThePictureStillShowingThePartition) {
+  Experiment experiment(1, 0);
+  Session& session = experiment.session;
+  session.Run(Command::kStart, 10);
+  EXPECT_NE(session.Run(Command::kPauza, 20) & session::kDescriptionsDue, 0);
+  EXPECT_FALSE(session.frame_facts().partition_removed);
+  EXPECT_EQ(session.vessel().pixel(240, 5), kFace);
+}
+
+TEST(Session, AnEndedSessionNeitherTicksNorTakesCommands) {
+  Experiment experiment(1);
+  Session& session = experiment.session;
+  session.End();
+  EXPECT_TRUE(session.ended());
+  EXPECT_TRUE(std::isinf(session.DueIn(0)));
+  EXPECT_EQ(session.Run(Command::kKontynuacja, 10), 0);
+  session.SetTemperature(8, 10);
+  EXPECT_EQ(session.Advance(5000), 0);
+  EXPECT_EQ(session.AnimationTick(5000), 0);
+  EXPECT_EQ(session.temperature(), 4);
+  EXPECT_TRUE(session.switches().kontynuacja);
+}
+
+}  // namespace
