@@ -156,6 +156,10 @@ inline constexpr Translatable kSeedRefused = TRANSLATABLE(
     "Page",
     "Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do "
     "4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.");
+/// %1: a name the page's script looks for in the program, which does not have it (a page and a
+/// program that do not belong together)
+inline constexpr Translatable kMissingName = TRANSLATABLE(
+    "Page", "Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.");
 /// Shown in every language the page has when the browser cannot start the program at all: the
 /// language is chosen by the program, which is then not there to choose it.
 inline constexpr Translatable kCannotStart = TRANSLATABLE(

@@ -1,11 +1,15 @@
-// Gathers what the page carries inside it besides its code: the texts of every language, read
-// from the Qt Linguist files that the desktop program's translations come from, and the banner
-// picture. Writes them as a script that runs before the page's own.
+// Gathers what the page carries inside it besides its code: the translations of every language,
+// read from the Qt Linguist files that the desktop program's translations come from, and the
+// banner picture. Writes them as a script that runs before the page's own.
 //   node make_page_data.mjs OUTPUT.js BANNER.jpg merenka_en.ts ...
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 
 const [output, banner, ...translationFiles] = process.argv.slice(2);
+
+// the context of the one text the page shows when its program cannot start: it is shown in
+// every language, as choosing one is the program's work
+const CANNOT_START = 'PageCannotStart';
 
 // the five entities and numeric references Linguist writes
 function unescape(text) {
@@ -17,31 +21,44 @@ function unescape(text) {
   });
 }
 
-// { "context\u0004source": "translation" } for every finished entry of a .ts file
-export function translationsOf(ts) {
-  const table = {};
+// [{ context, source, translation }] for every entry of a .ts file; an unfinished, vanished or
+// obsolete entry has no translation, as the program then shows its Polish source
+function entriesOf(ts) {
+  const entries = [];
   for (const context of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
     const name = unescape(/<name>([\s\S]*?)<\/name>/.exec(context[1])[1]);
     for (const message of context[1].matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
       const source = /<source>([\s\S]*?)<\/source>/.exec(message[1]);
       const translation = /<translation( type="[^"]*")?>([\s\S]*?)<\/translation>/.exec(message[1]);
-      // an unfinished, vanished or obsolete entry falls back to the Polish source
-      if (!source || !translation || translation[1]) continue;
-      table[`${name}\u0004${unescape(source[1])}`] = unescape(translation[2]);
+      if (!source) continue;
+      entries.push({
+        context: name,
+        source: unescape(source[1]),
+        translation: translation && !translation[1] ? unescape(translation[2]) : null,
+      });
     }
   }
-  return table;
+  return entries;
 }
 
 if (output) {
+  // per language, its translations as [context, source, translation]
   const texts = {};
+  const cannotStart = [];
   for (const file of translationFiles) {
     const language = /^merenka_(.+)\.ts$/.exec(basename(file))[1];
-    texts[language] = translationsOf(readFileSync(file, 'utf8'));
+    const entries = entriesOf(readFileSync(file, 'utf8')).filter((e) => e.translation !== null);
+    texts[language] = entries.map((e) => [e.context, e.source, e.translation]);
+    for (const entry of entries.filter((e) => e.context === CANNOT_START)) {
+      if (!cannotStart.length) cannotStart.push({ language: 'pl', text: entry.source });
+      cannotStart.push({ language, text: entry.translation });
+    }
   }
   const picture = `data:image/jpeg;base64,${readFileSync(banner).toString('base64')}`;
   writeFileSync(
     output,
-    `var PAGE_TEXTS = ${JSON.stringify(texts)};\nvar PAGE_BANNER = ${JSON.stringify(picture)};\n`,
+    `var PAGE_TEXTS = ${JSON.stringify(texts)};\n` +
+    `var PAGE_CANNOT_START = ${JSON.stringify(cannotStart)};\n` +
+    `var PAGE_BANNER = ${JSON.stringify(picture)};\n`,
   );
 }

@@ -1,76 +1,89 @@
-// The page's side of the experiment: it maps the core's run onto the document and the user's
-// events onto the core, and keeps nothing of the run's rules itself.
+// The page's side of the experiment: it maps the core's session onto the document and the
+// user's events onto the core. It keeps none of the run's rules, texts or numbers itself: the
+// texts come from the core by the names the document gives them, the numbers by the names of
+// the table the core hands over (see merenka_numbers in page_exports.cpp).
 
 (function () {
   'use strict';
 
-  // ---- texts: the same translations as the desktop program's, by the same contexts ----
-
-  // the first of the browser's languages that has a translation, and Polish otherwise
-  function chooseLanguage() {
-    const preferred = navigator.languages && navigator.languages.length ? navigator.languages
-                                                                        : [navigator.language];
-    for (let i = 0; i < preferred.length; ++i) {
-      const language = String(preferred[i]).toLowerCase().split('-')[0];
-      if (language === 'pl' || PAGE_TEXTS.hasOwnProperty(language)) return language;
-    }
-    return 'pl';
-  }
-
-  const language = chooseLanguage();
-  const texts = PAGE_TEXTS[language] || {};
-
-  // the text in the page's language; Polish, the source language, where there is none
-  function qsTranslate(context, source) {
-    const key = context + '\u0004' + source;
-    return texts.hasOwnProperty(key) ? texts[key] : source;
-  }
-
-  // `text` with %1, %2, ... replaced by the values given after it
-  function arg(text) {
-    const values = Array.prototype.slice.call(arguments, 1);
-    return text.replace(/%([1-9])/g, function (marker, digit) {
-      return digit <= values.length ? String(values[digit - 1]) : marker;
-    });
-  }
+  // a name the page looks for in its program and does not find: the page and the program do
+  // not belong together, and the page stops
+  function MissingName(name) { this.name = name; }
 
   // ---- the core ----
 
   const now = function () { return performance.now(); };
+  // a string the core returns, or null for none
+  const fromCore = function (pointer) { return pointer ? UTF8ToString(pointer) : null; };
   const core = {
+    chooseLanguage: function (preferred, translated) {
+      return fromCore(Module.ccall('merenka_choose_language', 'number', ['string', 'string'],
+                                   [preferred, translated]));
+    },
+    addTranslation: function (entry) {
+      Module.ccall('merenka_add_translation', null, ['string', 'string', 'string'], entry);
+    },
     open: function (seed) {
       return Module.ccall('merenka_open', 'number', ['string', 'number'], [seed, now()]);
     },
-    command: function (command) { Module._merenka_command(command, now()); },
-    setTemperature: function (value) { Module._merenka_set_temperature(value, now()); },
-    setParticles: function (choice) { Module._merenka_set_particles(choice, now()); },
+    numbers: function () { return JSON.parse(fromCore(Module._merenka_numbers())); },
+    text: function (name, value) {
+      const found = value === undefined
+          ? fromCore(Module.ccall('merenka_text', 'number', ['string'], [name]))
+          : fromCore(Module.ccall('merenka_text_with', 'number', ['string', 'string'],
+                                  [name, value]));
+      if (found === null) throw new MissingName('text ' + name);
+      return found;
+    },
+    clockText: function () { return fromCore(Module._merenka_clock_text()); },
+    description: function (picture) { return fromCore(Module._merenka_description(picture)); },
+    descriptionText: function () {
+      return JSON.parse(fromCore(Module._merenka_description_text()));
+    },
+    command: function (command) { return Module._merenka_command(command, now()); },
+    setTemperature: function (value) { return Module._merenka_set_temperature(value, now()); },
+    setParticles: function (choice) { return Module._merenka_set_particles(choice, now()); },
     end: function () { Module._merenka_end(); },
     advance: function () { return Module._merenka_advance(now()); },
     dueIn: function () { return Module._merenka_due_in(now()); },
     switches: function () { return Module._merenka_switches(); },
     state: function (what) { return Module._merenka_state(what); },
-    pixels: function (picture, width, height) {
-      const start = Module._merenka_pixels(picture);
-      return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, start, width * height * 4),
-                           width, height);
+    // the picture's pixels where the core keeps them (see merenka_pixels on why this is safe)
+    pixels: function (picture, size) {
+      return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, Module._merenka_pixels(picture),
+                                                 size.width * size.height * 4),
+                           size.width, size.height);
     },
-    splitMarkedText: function (paragraph, address) {
-      const runs = Module.ccall('merenka_split_marked_text', 'number', ['string', 'string'],
-                                [paragraph, address]);
-      return UTF8ToString(runs).split('\u001e').filter(Boolean).map(function (run) {
-        return { mark: Number(run[0]), text: run.slice(2) };
+  };
+
+  // the numbers the script uses, by group and name, each taken from the core's table by its
+  // name; a name the table does not have stops the page
+  const NAMES = {
+    command: ['start', 'pause', 'resume', 'restart'],
+    switch: ['start', 'pause', 'resume', 'restart', 'settings'],
+    state: ['gauge1', 'gauge2', 'temperature', 'particleChoice', 'minTemperature',
+            'maxTemperature'],
+    change: ['frame', 'clock', 'descriptions'],
+    mark: ['none', 'blue', 'yellow', 'red', 'link'],
+    picture: ['vessel', 'speeds'],
+    vessel: ['width', 'height'],
+    speeds: ['width', 'height'],
+  };
+
+  function byName(table) {
+    const has = function (object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
+    const numbers = {};
+    Object.keys(NAMES).forEach(function (group) {
+      numbers[group] = {};
+      NAMES[group].forEach(function (name) {
+        if (!has(table, group) || !has(table[group], name)) {
+          throw new MissingName(group + '.' + name);
+        }
+        numbers[group][name] = table[group][name];
       });
-    },
-  };
-  const Command = { start: 0, pause: 1, resume: 2, restart: 3 };
-  const Switch = { start: 1, pause: 2, resume: 4, restart: 8, settings: 16 };
-  const State = {
-    elapsed: 0, gauge1: 1, gauge2: 2, temperature: 3, particleChoice: 4, partitionRemoved: 5,
-    redLeft: 6, yellowLeft: 7, redRight: 8, yellowRight: 9, fullestCount: 10, fullestSpeed: 11,
-    curvePeakSpeed: 12, meanSpeed: 13, beyond: 14, beyondSpeed: 15, minTemperature: 16,
-    maxTemperature: 17,
-  };
-  const Changes = { frame: 1, clock: 2, descriptions: 4 };
+    });
+    return numbers;
+  }
 
   // ---- the document ----
 
@@ -90,61 +103,39 @@
   const radios = particles.querySelectorAll('input');
   const clock = byId('clock');
   const gauges = [byId('gauge1'), byId('gauge2')];
-  let vesselPixels, speedPixels, tick;
+  let numbers, vesselPixels, speedPixels, tick;
 
-  function nameEverything() {
+  // every text of the document from the core, by the name the element gives it
+  function nameEverything(language) {
     document.documentElement.lang = language;
-    menu.start.textContent = qsTranslate('TForm1', 'Start');
-    menu.pause.textContent = qsTranslate('TForm1', 'Pauza');
-    menu.resume.textContent = qsTranslate('TForm1', 'Kontynuacja');
-    menu.restart.textContent = qsTranslate('TForm1', 'Restart');
-    menu.end.textContent = qsTranslate('TForm1', 'Koniec');
-    menu.help.textContent = qsTranslate('TForm1', 'Pomoc');
-    menu.description.textContent = qsTranslate('TForm1', 'Opis programu');
-    menu.about.textContent = qsTranslate('TForm1', 'O programie');
-    byId('menubar').setAttribute('aria-label', 'Merenka w gazach');
-
-    byId('vessel').setAttribute('aria-label', qsTranslate('TForm1', 'Naczynie z gazami'));
-    byId('speeds-caption').textContent = qsTranslate('TForm1', 'Rozkład prędkości');
-    gauges[0].setAttribute('aria-label',
-                           qsTranslate('TForm1', 'Udział czerwonego gazu w lewej połowie naczynia'));
-    gauges[1].setAttribute('aria-label',
-                           qsTranslate('TForm1', 'Udział żółtego gazu w lewej połowie naczynia'));
-    byId('temperature-caption').textContent = qsTranslate('TForm1', 'Temperatura');
-    byId('tmin').textContent = qsTranslate('TForm1', 'Tmin');
-    byId('tmax').textContent = qsTranslate('TForm1', 'Tmax');
-    temperature.min = core.state(State.minTemperature);
-    temperature.max = core.state(State.maxTemperature);
-    temperature.value = core.state(State.temperature);
-    byId('temperature-range').textContent =
-        arg(qsTranslate('TForm1', 'Od Tmin równej %1 do Tmax równej %2'), temperature.min,
-            temperature.max);
-    //: the title of a group box 84 pixels wide
-    byId('particles-caption').textContent = qsTranslate('TForm1', 'Liczba cząstek');
-    byId('n-label').textContent = qsTranslate('TForm1', 'N');
-    byId('2n-label').textContent = qsTranslate('TForm1', '2N');
-    byId('particles-n').textContent = qsTranslate('TForm1', '76 cząstek');
-    byId('particles-2n').textContent = qsTranslate('TForm1', '152 cząstki');
-    clock.setAttribute('aria-label', qsTranslate('TForm1', 'Czas'));
-
-    byId('ended-text').textContent = qsTranslate('Page', 'Program zakończył działanie.');
-    byId('start-again').textContent = qsTranslate('Page', 'Uruchom ponownie');
+    document.querySelectorAll('[data-text]').forEach(function (element) {
+      element.textContent = core.text(element.dataset.text);
+    });
+    document.querySelectorAll('[data-label]').forEach(function (element) {
+      element.setAttribute('aria-label', core.text(element.dataset.label));
+    });
+    document.querySelectorAll('[data-title]').forEach(function (element) {
+      element.title = core.text(element.dataset.title);
+    });
+    byId('web-link').href = core.text('webAddress');
+    temperature.min = core.state(numbers.state.minTemperature);
+    temperature.max = core.state(numbers.state.maxTemperature);
   }
 
   // ---- the run as the core has it ----
 
   function showRunState() {
     const on = core.switches();
-    const items = [[menu.start, Switch.start], [menu.pause, Switch.pause],
-                   [menu.resume, Switch.resume], [menu.restart, Switch.restart]];
-    items.forEach(function (item) {
-      item[0].setAttribute('aria-disabled', on & item[1] ? 'false' : 'true');
-    });
-    temperature.disabled = !(on & Switch.settings);
-    particles.disabled = !(on & Switch.settings);
-    temperature.value = core.state(State.temperature);
-    radios[core.state(State.particleChoice)].checked = true;
-    clock.textContent = arg(qsTranslate('TForm1', 't=%1'), core.state(State.elapsed));
+    [[menu.start, numbers.switch.start], [menu.pause, numbers.switch.pause],
+     [menu.resume, numbers.switch.resume], [menu.restart, numbers.switch.restart]]
+        .forEach(function (item) {
+          item[0].setAttribute('aria-disabled', on & item[1] ? 'false' : 'true');
+        });
+    temperature.disabled = !(on & numbers.switch.settings);
+    particles.disabled = !(on & numbers.switch.settings);
+    temperature.value = core.state(numbers.state.temperature);
+    radios[core.state(numbers.state.particleChoice)].checked = true;
+    clock.textContent = core.clockText();
   }
 
   // a gauge is written only when its value changes: each write costs the browser a layout
@@ -153,7 +144,7 @@
   function showFrame() {
     vessel.putImageData(vesselPixels, 0, 0);
     speeds.putImageData(speedPixels, 0, 0);
-    [State.gauge1, State.gauge2].forEach(function (which, i) {
+    [numbers.state.gauge1, numbers.state.gauge2].forEach(function (which, i) {
       const value = core.state(which);
       if (value === gaugeShown[i]) return;
       gaugeShown[i] = value;
@@ -164,27 +155,15 @@
   }
 
   function describeViews() {
-    const partition = core.state(State.partitionRemoved)
-        ? qsTranslate('ViewDescriptions', 'Przegroda usunięta.')
-        : qsTranslate('ViewDescriptions', 'Przegroda stoi.');
-    byId('vessel-description').textContent = partition + ' ' +
-        arg(qsTranslate('ViewDescriptions',
-                        'W lewej połowie czerwone: %1, żółte: %2. ' +
-                        'W prawej połowie czerwone: %3, żółte: %4.'),
-            core.state(State.redLeft), core.state(State.yellowLeft),
-            core.state(State.redRight), core.state(State.yellowRight));
-    let text = arg(qsTranslate('ViewDescriptions',
-                               'Najwięcej cząstek, %1, ma prędkość około %2; ' +
-                               'krzywa ma szczyt przy prędkości około %3.'),
-                   core.state(State.fullestCount), core.state(State.fullestSpeed),
-                   core.state(State.curvePeakSpeed));
-    text += ' ' + arg(qsTranslate('ViewDescriptions', 'Średnia prędkość: %1.'),
-                      core.state(State.meanSpeed));
-    if (core.state(State.beyond) > 0) {
-      text += ' ' + arg(qsTranslate('ViewDescriptions', 'Szybszych niż %1, poza wykresem: %2.'),
-                        core.state(State.beyondSpeed), core.state(State.beyond));
-    }
-    byId('speeds-description').textContent = text;
+    byId('vessel-description').textContent = core.description(numbers.picture.vessel);
+    byId('speeds-description').textContent = core.description(numbers.picture.speeds);
+  }
+
+  // what a call of the core changed, by its change bits
+  function showChanges(changes) {
+    if (changes & numbers.change.frame) showFrame();
+    if (changes & numbers.change.clock) showRunState();
+    if (changes & numbers.change.descriptions) describeViews();
   }
 
   // the core says when the next tick is due; a tick that comes late is not made up
@@ -195,15 +174,13 @@
   }
 
   function onTick() {
-    const changes = core.advance();
-    if (changes & Changes.frame) showFrame();
-    if (changes & Changes.clock) showRunState();
-    if (changes & Changes.descriptions) describeViews();
+    showChanges(core.advance());
     schedule();
   }
 
-  function run(command) {
-    core.command(command);
+  // after a command or a setting: what it changed, the run state, and the next tick
+  function follow(changes) {
+    showChanges(changes);
     showRunState();
     schedule();
   }
@@ -218,15 +195,7 @@
 
   // ---- the menu bar, as the WAI-ARIA menubar pattern has it ----
 
-  const actions = new Map([
-    [menu.start, function () { run(Command.start); }],
-    [menu.pause, function () { run(Command.pause); }],
-    [menu.resume, function () { run(Command.resume); }],
-    [menu.restart, function () { run(Command.restart); }],
-    [menu.end, end],
-    [menu.description, function () { openDialog(byId('description')); }],
-    [menu.about, function () { openDialog(byId('about')); }],
-  ]);
+  let actions;
 
   function activate(item) {
     if (item === menu.help) {
@@ -341,102 +310,37 @@
     (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
   }
 
-  function fillDialogs() {
-    byId('about-title').textContent = qsTranslate('Tform2', 'O programie');
-    byId('description-title').textContent = qsTranslate('Tform3', 'Opis programu');
+  // the Description's paragraphs as the core lays them out, each run marked by its class
+  function fillDescription() {
+    const classes = {};
+    classes[numbers.mark.blue] = 'blue';
+    classes[numbers.mark.yellow] = 'yellow';
+    classes[numbers.mark.red] = 'red';
+    classes[numbers.mark.link] = 'address';
+    const story = byId('story');
+    core.descriptionText().forEach(function (paragraph) {
+      const block = document.createElement('p');
+      paragraph.forEach(function (run) {
+        if (run[0] === numbers.mark.none) {
+          block.appendChild(document.createTextNode(run[1]));
+          return;
+        }
+        const span = document.createElement('span');
+        span.className = classes[run[0]];
+        span.textContent = run[1];
+        block.appendChild(span);
+      });
+      story.appendChild(block);
+    });
+  }
+
+  function wireDialogs() {
     document.querySelectorAll('.banner').forEach(function (banner) { banner.src = PAGE_BANNER; });
     document.querySelectorAll('dialog').forEach(function (dialog) {
       dialog.addEventListener('keydown', keepTabInside);
     });
     document.querySelectorAll('.ok').forEach(function (ok) {
-      ok.textContent = qsTranslate('InfoWindow', 'OK');
       ok.addEventListener('click', function () { ok.closest('dialog').close(); });
-    });
-    byId('about-freeware').textContent = qsTranslate('Tform2', 'Freeware');
-    byId('description-freeware').textContent = qsTranslate('Tform3', 'Freeware');
-
-    const terms = byId('terms');
-    terms.setAttribute('aria-label', qsTranslate('Tform2', 'Warunki używania'));
-    //: Ten lines; each must fit one line of the box, 309 pixels wide in Arial 11 px.
-    terms.textContent = qsTranslate('Tform2',
-        'Program „Merenka w gazach”, zwany dalej programem,\n' +
-        'jest własnością swojego autora – KORVEL.\n' +
-        'Program jest bezpłatny (freeware), co oznacza,\n' +
-        'że wolno go bez opłat używać i przekazywać innym.\n' +
-        'Programu nie wolno sprzedawać ani przekazywać innym\n' +
-        'za opłatą. Wolno go rozpowszechniać wyłącznie\n' +
-        'w niezmienionej postaci.\n' +
-        'Autor dołożył wszelkich starań, aby program działał\n' +
-        'poprawnie, lecz nie odpowiada za żadne szkody\n' +
-        'wynikłe z jego użycia.');
-
-    //: the article on diffusion in this language's Wikipedia
-    const address = qsTranslate('WebAddress', 'https://pl.wikipedia.org/wiki/Dyfuzja');
-    const link = byId('web-link');
-    link.href = address;
-    link.textContent = address;
-    link.title = qsTranslate('Tform3', 'Połącz się ze stroną internetową');
-
-    const story = byId('story');
-    story.setAttribute('aria-label', qsTranslate('Tform3', 'Opis zjawiska i poleceń'));
-    const paragraphs = [
-      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
-      qsTranslate('Tform3',
-          'Zjawisko <blue>dyfuzji</blue> polega na samorzutnym przenikaniu cząsteczek w kierunku ' +
-          'obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ' +
-          'ruchu cieplnego cząsteczek i ich nieustannych zderzeń.'),
-      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
-      qsTranslate('Tform3',
-          'To właśnie <blue>dyfuzja</blue> sprawia, że substancje w fazie gazowej lub ciekłej ' +
-          'mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. ' +
-          '<blue>Dyfuzja</blue> jest procesem aktywowanym termicznie, dlatego wzrost temperatury ' +
-          'ją przyspiesza. <blue>Dyfuzja</blue> należy do zjawisk transportu: w drodze do stanu ' +
-          'równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. ' +
-          'Ponieważ <blue>dyfuzja</blue> przenosi cząsteczki z miejsc o większym stężeniu do ' +
-          'miejsc o mniejszym stężeniu, jest przykładem <blue>transportu masy.</blue>'),
-      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
-      qsTranslate('Tform3',
-          'Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” ' +
-          'w polskiej Wikipedii: <link/>.'),
-      // a visually empty line between the two halves of the text
-      '\u00a0',
-      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
-      qsTranslate('Tform3',
-          'Program przedstawia <blue>mieszanie się</blue> dwóch gazów: ' +
-          '<yellow>„żółtego”</yellow> i <red>„czerwonego”</red>, które na początku znajdują się ' +
-          'w oddzielnych naczyniach. Polecenie <blue>Start</blue> z menu usuwa przegrodę ' +
-          'i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod ' +
-          'naczyniami. Polecenie <blue>Pauza</blue> zatrzymuje program, aby można było dokładnie ' +
-          'przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie ' +
-          '<blue>Kontynuacja</blue> pozwala programowi działać dalej, a polecenie ' +
-          '<blue>Restart</blue> przywraca sytuację początkową.'),
-      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
-      qsTranslate('Tform3',
-          'Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. ' +
-          'Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. ' +
-          'Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości ' +
-          'Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” ' +
-          'liczby cząsteczek w symulacji. W programie można zmieniać <blue>temperaturę gazu</blue> ' +
-          '(średnią energię kinetyczną cząsteczek) oraz <blue>liczbę</blue> cząstek.'),
-      //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
-      qsTranslate('Tform3',
-          'O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej ' +
-          'w Wikipedii, zaczynając od tego samego artykułu: <link/>.'),
-    ];
-    const markClasses = ['', 'blue', 'yellow', 'red', 'address'];
-    paragraphs.forEach(function (paragraph) {
-      const block = document.createElement('p');
-      core.splitMarkedText(paragraph, address).forEach(function (run) {
-        if (run.mark === 0) {
-          block.appendChild(document.createTextNode(run.text));
-          return;
-        }
-        const span = document.createElement('span');
-        span.className = markClasses[run.mark];
-        span.textContent = run.text;
-        block.appendChild(span);
-      });
-      story.appendChild(block);
     });
   }
 
@@ -445,7 +349,7 @@
   function fit() {
     const stage = byId('stage');
     const width = 634;
-    const height = byId('window').offsetHeight || 371;
+    const height = stage.offsetHeight || 371;
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     stage.style.transform = 'scale(' + scale + ')';
     stage.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
@@ -456,6 +360,18 @@
   // ---- wiring ----
 
   function wire() {
+    const command = function (which) {
+      return function () { follow(core.command(which)); };
+    };
+    actions = new Map([
+      [menu.start, command(numbers.command.start)],
+      [menu.pause, command(numbers.command.pause)],
+      [menu.resume, command(numbers.command.resume)],
+      [menu.restart, command(numbers.command.restart)],
+      [menu.end, end],
+      [menu.description, function () { openDialog(byId('description')); }],
+      [menu.about, function () { openDialog(byId('about')); }],
+    ]);
     menubarItems.concat(helpItems).forEach(function (item) {
       item.addEventListener('click', function (event) {
         event.stopPropagation();
@@ -471,38 +387,63 @@
       if (!byId('menubar').contains(event.relatedTarget)) closeHelp(false);
     });
     temperature.addEventListener('input', function () {
-      core.setTemperature(Number(temperature.value));
-      showRunState();
-      schedule();
+      follow(core.setTemperature(Number(temperature.value)));
     });
     radios.forEach(function (radio) {
       radio.addEventListener('change', function () {
-        core.setParticles(Number(radio.value));
-        showRunState();
-        schedule();
+        follow(core.setParticles(Number(radio.value)));
       });
     });
     byId('start-again').addEventListener('click', function () { location.reload(); });
     window.addEventListener('resize', fit);
   }
 
+  // a seed in the address that is not one: said on the page, and the run is as without one
+  function refuseSeed(seed) {
+    console.warn('Merenka w gazach: the seed "' + seed + '" is not a whole number from 0 to ' +
+                 '4294967295; the experiment is seeded from the clock.');
+    const notice = byId('seed-refused');
+    notice.textContent = core.text('seedRefused', seed);
+    notice.hidden = false;
+  }
+
   function openPage() {
-    const seed = new URLSearchParams(location.search).get('seed');
-    const seeded = core.open(seed);
-    if (seed !== null && !seeded) {
-      console.warn('Merenka w gazach: the seed "' + seed + '" is not a whole number from 0 to ' +
-                   '4294967295; the experiment is seeded from the clock.');
+    const preferred = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                        : [navigator.language];
+    const language = core.chooseLanguage(preferred.join(','), Object.keys(PAGE_TEXTS).join(','));
+    (PAGE_TEXTS[language] || []).forEach(core.addTranslation);
+    try {
+      const seed = new URLSearchParams(location.search).get('seed');
+      const seeded = core.open(seed);
+      numbers = byName(core.numbers());
+      vesselPixels = core.pixels(numbers.picture.vessel, numbers.vessel);
+      speedPixels = core.pixels(numbers.picture.speeds, numbers.speeds);
+      nameEverything(language);
+      fillDescription();
+      wireDialogs();
+      wire();
+      if (seed !== null && !seeded) refuseSeed(seed);
+      showRunState();
+      showFrame();
+      describeViews();
+      fit();
+      schedule();
+    } catch (error) {
+      if (!(error instanceof MissingName)) throw error;
+      stop(error.name);
     }
-    vesselPixels = core.pixels(0, 480, 240);
-    speedPixels = core.pixels(1, 140, 110);
-    nameEverything();
-    fillDialogs();
-    wire();
-    showRunState();
-    showFrame();
-    describeViews();
-    fit();
-    schedule();
+  }
+
+  // the page cannot go on: it says why in place of the window, and nothing ticks
+  function stop(missing) {
+    core.end();
+    clearTimeout(tick);
+    console.error('Merenka w gazach: the program has no ' + missing);
+    let message = missing;
+    try { message = core.text('missingName', missing); } catch (error) { /* the name alone */ }
+    byId('window').hidden = true;
+    byId('stopped').textContent = message;
+    byId('stopped').hidden = false;
   }
 
   if (runtimeInitialized) openPage(); else Module.onRuntimeInitialized = openPage;
