@@ -146,11 +146,16 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to 4294967295 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="161"/>
+        <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
+        <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
+    </message>
 </context>
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="165"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>

@@ -71,7 +71,9 @@
   };
 
   function byName(table) {
-    const has = function (object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
+    const has = function (object, key) {
+      return Object.prototype.hasOwnProperty.call(object, key);
+    };
     const numbers = {};
     Object.keys(NAMES).forEach(function (group) {
       numbers[group] = {};

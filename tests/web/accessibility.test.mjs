@@ -123,3 +123,26 @@ test('every control lies where the desktop window has it', async () => {
     });
   }
 });
+
+test('a paused picture is described as it shows, and the partition back at once', async () => {
+  await withBrowser({ language: 'de' }, async (browser) => {
+    const page = await open(browser, '?seed=5', { fakeClock: true });
+    await (await mustFind(page, 'menuitem', 'Start')).click();
+    await advance(page, 1900);
+    await (await mustFind(page, 'menuitem', 'Pauza')).click();
+    const vessel = await mustFind(page, 'image', 'Naczynie z gazami');
+    const gauge = await mustFind(page, 'progressbar',
+                                 'Udział czerwonego gazu w lewej połowie naczynia');
+    const left = /W lewej połowie czerwone: (\d+), żółte: (\d+)\./
+      .exec((await spoken(page, vessel)).description);
+    assert.ok(left, (await spoken(page, vessel)).description);
+    // the gauges round to the nearest, halves to even
+    const exact = (100 * Number(left[1])) / (Number(left[1]) + Number(left[2]));
+    const below = Math.floor(exact);
+    const share = exact - below !== 0.5 ? Math.round(exact) : below + (below % 2);
+    assert.equal(share, Number(await gauge.evaluate((e) => e.getAttribute('aria-valuenow'))));
+    await (await mustFind(page, 'menuitem', 'Restart')).click();
+    await advance(page, 33);
+    assert.match((await spoken(page, vessel)).description, /^Przegroda stoi\./);
+  });
+});

@@ -1,0 +1,73 @@
+// Makes the page: one HTML file that holds everything, so that it opens from a USB stick with a
+// double click. Into the document (page.html) go the translations of every language, read from
+// the Qt Linguist files the desktop program's translations come from, the banner picture, the
+// program's WebAssembly, deflated, and the script that runs it.
+//   node make_page.mjs OUTPUT.html page.html PROGRAM.js PROGRAM.wasm BANNER.jpg merenka_en.ts ...
+import { readFileSync, writeFileSync } from 'node:fs';
+import { basename } from 'node:path';
+import { deflateSync } from 'node:zlib';
+
+const [output, shell, program, wasm, banner, ...translationFiles] = process.argv.slice(2);
+
+// the context of the one text the page shows when its program cannot start: it is shown in
+// every language, as choosing one is the program's work
+const CANNOT_START = 'PageCannotStart';
+
+// the five entities and numeric references Linguist writes
+function unescape(text) {
+  return text.replace(/&(lt|gt|amp|quot|apos|#x[0-9a-fA-F]+|#[0-9]+);/g, (entity, name) => {
+    const named = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
+    if (name in named) return named[name];
+    const code = name[1] === 'x' ? parseInt(name.slice(2), 16) : parseInt(name.slice(1), 10);
+    return String.fromCodePoint(code);
+  });
+}
+
+// [{ context, source, translation }] for every entry of a .ts file; an unfinished, vanished or
+// obsolete entry has no translation, as the program then shows its Polish source
+function entriesOf(ts) {
+  const entries = [];
+  for (const context of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = unescape(/<name>([\s\S]*?)<\/name>/.exec(context[1])[1]);
+    for (const message of context[1].matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message[1]);
+      const translation = /<translation( type="[^"]*")?>([\s\S]*?)<\/translation>/.exec(message[1]);
+      if (!source) continue;
+      entries.push({
+        context: name,
+        source: unescape(source[1]),
+        translation: translation && !translation[1] ? unescape(translation[2]) : null,
+      });
+    }
+  }
+  return entries;
+}
+
+// per language, its translations as [context, source, translation]
+const texts = {};
+const cannotStart = [];
+for (const file of translationFiles) {
+  const language = /^merenka_(.+)\.ts$/.exec(basename(file))[1];
+  const entries = entriesOf(readFileSync(file, 'utf8')).filter((e) => e.translation !== null);
+  texts[language] = entries.map((e) => [e.context, e.source, e.translation]);
+  for (const entry of entries.filter((e) => e.context === CANNOT_START)) {
+    if (!cannotStart.length) cannotStart.push({ language: 'pl', text: entry.source });
+    cannotStart.push({ language, text: entry.translation });
+  }
+}
+
+// a value as script, safe inside a <script> element
+const literal = (value) => JSON.stringify(value).replace(/<\//g, '<\\/');
+const data = {
+  PAGE_TEXTS: texts,
+  PAGE_CANNOT_START: cannotStart,
+  PAGE_BANNER: `data:image/jpeg;base64,${readFileSync(banner).toString('base64')}`,
+  PAGE_WASM: deflateSync(readFileSync(wasm), { level: 9 }).toString('base64'),
+};
+const script = Object.entries(data).map(([name, value]) => `var ${name} = ${literal(value)};`)
+  .join('\n');
+const page = readFileSync(shell, 'utf8');
+if (!page.includes('{{{ SCRIPT }}}')) throw new Error(`${shell} has no {{{ SCRIPT }}}`);
+const programScript = readFileSync(program, 'utf8');
+writeFileSync(output,
+              page.replace('{{{ SCRIPT }}}', () => `<script>\n${script}\n${programScript}</script>`));
