@@ -124,30 +124,237 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="67"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
 <context>
+    <name>Measurements</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="68"/>
+        <source>Pomiary</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="69"/>
+        <source>Wykres mieszania</source>
+        <translation>Mixing plot</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="70"/>
+        <source>Zapisz pomiary…</source>
+        <translation>Save measurements…</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="71"/>
+        <source>Pomiary mieszania</source>
+        <translation>Mixing measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="72"/>
+        <source>Zapisz wykres…</source>
+        <translation>Save plot…</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="73"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="76"/>
+        <source>,</source>
+        <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="78"/>
+        <source>Wykres mieszania gazów</source>
+        <translation>Plot of the mixing of the gases</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="79"/>
+        <location filename="../src/text/program_texts.h" line="116"/>
+        <source>czas [s]</source>
+        <translation>time [s]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="81"/>
+        <source>udział czerwonego gazu w lewej połowie [%]</source>
+        <translation>share of the red gas in the left half [%]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="82"/>
+        <source>pełne wymieszanie</source>
+        <translation>complete mixing</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="84"/>
+        <source>przebieg %1: T = %2, %3</source>
+        <translation>run %1: T = %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="86"/>
+        <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
+        <translation>No measurements yet: the Start command begins a run.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="89"/>
+        <source>Przebieg %1 (T = %2, %3) trwał %4 s.</source>
+        <translation>Run %1 (T = %2, %3) lasted %4 s.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="92"/>
+        <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
+        <translation>The red gas&apos;s share fell to %1 % after %2 s.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="95"/>
+        <source>Udział czerwonego gazu nie spadł do %1 %.</source>
+        <translation>The red gas&apos;s share did not fall to %1 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="97"/>
+        <source>Zapis przebiegu skończył się po 30 minutach.</source>
+        <translation>The run&apos;s record ended after 30 minutes.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="99"/>
+        <source>Czasy mieszania</source>
+        <translation>Mixing times</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="100"/>
+        <source>Przebieg</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="101"/>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="102"/>
+        <source>Cząstki</source>
+        <translation>Particles</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="103"/>
+        <source>Ziarno</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="104"/>
+        <source>Czas trwania [s]</source>
+        <translation>Duration [s]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="106"/>
+        <source>Do %1 % [s]</source>
+        <translation>To %1 % [s]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="108"/>
+        <source>—</source>
+        <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="111"/>
+        <source>przebieg</source>
+        <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
+        <translation>run</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="112"/>
+        <source>temperatura</source>
+        <translation>temperature</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="113"/>
+        <source>cząstki</source>
+        <translation>particles</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="114"/>
+        <source>ziarno</source>
+        <translation>seed</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="115"/>
+        <source>takt</source>
+        <translation>tick</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="118"/>
+        <source>czerwony gaz w lewej połowie [%]</source>
+        <translation>red gas in the left half [%]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="120"/>
+        <source>żółty gaz w lewej połowie [%]</source>
+        <translation>yellow gas in the left half [%]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="122"/>
+        <source>czerwone cząstki w lewej połowie</source>
+        <translation>red particles in the left half</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="124"/>
+        <source>żółte cząstki w lewej połowie</source>
+        <translation>yellow particles in the left half</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="126"/>
+        <source>czerwone cząstki w prawej połowie</source>
+        <translation>red particles in the right half</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="128"/>
+        <source>żółte cząstki w prawej połowie</source>
+        <translation>yellow particles in the right half</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="130"/>
+        <source>pomiary-mieszania-%1.csv</source>
+        <translation>mixing-measurements-%1.csv</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="132"/>
+        <source>wykres-mieszania-%1.svg</source>
+        <translation>mixing-plot-%1.svg</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="134"/>
+        <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
+        <translation>The file %1 could not be saved: %2. The measurements stay in the program; save them somewhere else.</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="152"/>
+        <location filename="../src/text/program_texts.h" line="226"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="227"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="155"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
+        <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
+        <translation>The measurements are lost when the program starts again. Save them first:</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="231"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to 4294967295 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="237"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
@@ -155,7 +362,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="241"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -282,7 +489,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="77"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -306,17 +513,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="72"/>
+        <location filename="../src/text/program_texts.h" line="146"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="73"/>
+        <location filename="../src/text/program_texts.h" line="147"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="88"/>
+        <location filename="../src/text/program_texts.h" line="162"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -324,57 +531,57 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="93"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="96"/>
+        <location filename="../src/text/program_texts.h" line="170"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="94"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="97"/>
+        <location filename="../src/text/program_texts.h" line="171"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="106"/>
+        <location filename="../src/text/program_texts.h" line="180"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="111"/>
+        <location filename="../src/text/program_texts.h" line="185"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="121"/>
+        <location filename="../src/text/program_texts.h" line="195"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="125"/>
+        <location filename="../src/text/program_texts.h" line="199"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="135"/>
+        <location filename="../src/text/program_texts.h" line="209"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="144"/>
+        <location filename="../src/text/program_texts.h" line="218"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
@@ -416,7 +623,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="100"/>
+        <location filename="../src/text/program_texts.h" line="174"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

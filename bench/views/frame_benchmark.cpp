@@ -9,6 +9,7 @@
 #include "picture_fill.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
+#include "views/view_descriptions.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ void BM_Frame(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_Frame);
+
+// what a frame shows in numbers, which the session works out with every frame so that the
+// pictures' descriptions always tell of the frame shown
+void BM_FrameFacts(benchmark::State& run) {
+  const gas::SimulationState state = full_vessel();
+  const double curve_peak_speed = views::curve_peak_speed(state.temperature);
+  for (auto _ : run) benchmark::DoNotOptimize(views::frame_facts(state, curve_peak_speed));
+}
+BENCHMARK(BM_FrameFacts);
 
 // the floor: every pixel of the two pictures written once
 void BM_FillBothPictures(benchmark::State& run) {

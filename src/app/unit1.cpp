@@ -231,10 +231,7 @@ void TForm1::Restart1Click() {
 }
 
 // at once, without the close sequence; static clean-up still runs
-void TForm1::Koniec1Click() {
-  session_.End();
-  std::exit(0);
-}
+void TForm1::Koniec1Click() { std::exit(0); }
 
 void TForm1::Timer2Timer() { showChanges(session_.ClockTick()); }
 

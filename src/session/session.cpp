@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gas/measurements.h"
+
 namespace session {
 
 namespace {
@@ -32,6 +34,10 @@ int Session::Run(Command command, double now) {
     case Command::kStart:
       if (!on.start) return 0;
       control_.Start();
+      recording_.Begin({.temperature = control_.temperature(),
+                        .particles = control_.simulation().n_particles,
+                        .seed = seed_},
+                       AtStart());
       // the next frame shows the vessel without its partition
       FollowSwitches(true, now);
       return 0;
@@ -50,6 +56,7 @@ int Session::Run(Command command, double now) {
     case Command::kRestart:
       if (!on.restart) return 0;
       control_.Restart();
+      recording_.End();
       FollowSwitches(true, now);
       return 0;
   }
@@ -60,7 +67,10 @@ int Session::SetTemperature(int temperature, double now) {
   if (ended_) return 0;
   const int before = control_.temperature();
   control_.SetTemperature(temperature);
-  FollowSwitches(control_.temperature() != before, now);
+  const bool changed = control_.temperature() != before;
+  // a new state ends the run recorded
+  if (changed) recording_.End();
+  FollowSwitches(changed, now);
   return 0;
 }
 
@@ -68,12 +78,15 @@ int Session::SetParticleChoice(int choice, double now) {
   if (ended_) return 0;
   const int before = control_.particle_choice();
   control_.SetParticleChoice(choice);
-  FollowSwitches(control_.particle_choice() != before, now);
+  const bool changed = control_.particle_choice() != before;
+  if (changed) recording_.End();
+  FollowSwitches(changed, now);
   return 0;
 }
 
 void Session::End() {
   ended_ = true;
+  recording_.End();
   animation_.SetEnabled(false, 0);
   clock_.SetEnabled(false, 0);
 }
@@ -81,7 +94,9 @@ void Session::End() {
 int Session::AnimationTick(double now) {
   if (ended_ || !control_.switches().animation) return 0;
   control_.AnimationTick();
-  return DrawFrame(now);
+  const int changes = DrawFrame(now);
+  recording_.Record(Shown());
+  return changes;
 }
 
 int Session::ClockTick() {
@@ -128,6 +143,28 @@ int Session::DrawFrame(double now) {
     changes |= kDescriptionsDue;
   }
   return changes;
+}
+
+namespace {
+
+measuring::TickRecord tick_record(const views::MixingGauges& gauges,
+                                  const gas::HalfCounts& halves) {
+  const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+  return {.gauge1 = byte(gauges.gauge1),
+          .gauge2 = byte(gauges.gauge2),
+          .red_left = byte(halves.red_left),
+          .yellow_left = byte(halves.yellow_left)};
+}
+
+}  // namespace
+
+measuring::TickRecord Session::Shown() const { return tick_record(gauges_, facts_.halves); }
+
+measuring::TickRecord Session::AtStart() const {
+  // the state itself: a frame may not have shown a state built a moment before
+  const gas::HalfCounts halves = gas::count_halves(control_.simulation());
+  const std::optional<int> share = gas::red_share_of_left_half(halves);
+  return tick_record(share ? views::MixingGauges{*share, 100 - *share} : gauges_, halves);
 }
 
 }  // namespace session

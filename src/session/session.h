@@ -12,6 +12,7 @@
 #include "drawing/picture.h"
 #include "gas/model.h"
 #include "gas/random_source.h"
+#include "measuring/recording.h"
 #include "run_control/run_control.h"
 #include "run_control/ticker.h"
 #include "views/box_view.h"
@@ -37,7 +38,12 @@ inline constexpr double kDescriptionInterval = 1000;
 /// What the gauges show until a frame has somebody in the left half, percent.
 inline constexpr views::MixingGauges kStartGauges{20, 20};
 
+/// Milliseconds between two updates at most of a view of the measurements while a run grows.
+inline constexpr double kMeasurementsInterval = 1000;
+
 /// One experiment. Times are milliseconds on the front end's own clock, which never goes back.
+/// Every run, from Start to Restart (or a new setting, or the end), is recorded tick by tick:
+/// tick 0 is the state at Start, each later one the frame an animation tick drew.
 class Session {
  public:
   /// Runs the experiment on `simulation`, which must outlive the session (the desktop keeps it as
@@ -92,11 +98,17 @@ class Session {
   const views::MixingGauges& gauges() const { return gauges_; }
   /// What the last frame shows, in the numbers its descriptions give.
   const views::FrameFacts& frame_facts() const { return facts_; }
+  /// Every run since the session began, as recorded.
+  const measuring::Recording& recording() const { return recording_; }
 
  private:
   // the session's timers follow the run control's switches after a command or a setting
   void FollowSwitches(bool changed_picture, double now);
   int DrawFrame(double now);
+  // the frame shown, as a run records it
+  measuring::TickRecord Shown() const;
+  // the state at Start, as a run records it as its tick 0
+  measuring::TickRecord AtStart() const;
 
   std::optional<std::uint32_t> seed_;
   std::unique_ptr<gas::RandomSource> random_;
@@ -108,6 +120,7 @@ class Session {
   views::SpeedView speed_view_;
   views::MixingGauges gauges_ = kStartGauges;
   views::FrameFacts facts_;
+  measuring::Recording recording_;
   double curve_peak_speed_ = 0;       // of the curve at curve_temperature_
   double curve_temperature_ = -1;     // not a setting: worked out at the first frame
   double described_ = 0;              // when the descriptions were last due

@@ -62,6 +62,80 @@ inline constexpr Translatable kBeyond =
     TRANSLATABLE("ViewDescriptions", "Szybszych niż %1, poza wykresem: %2.");
 }  // namespace pictures
 
+/// The measurements of the mixing: the menu, the window with its plot and table, and the
+/// spreadsheet file.
+namespace measurements {
+inline constexpr Translatable kMenu = TRANSLATABLE("Measurements", "Pomiary");
+inline constexpr Translatable kPlotCommand = TRANSLATABLE("Measurements", "Wykres mieszania");
+inline constexpr Translatable kSaveCommand = TRANSLATABLE("Measurements", "Zapisz pomiary…");
+inline constexpr Translatable kWindowTitle = TRANSLATABLE("Measurements", "Pomiary mieszania");
+inline constexpr Translatable kSavePlot = TRANSLATABLE("Measurements", "Zapisz wykres…");
+inline constexpr Translatable kClose = TRANSLATABLE("Measurements", "Zamknij");
+//: the decimal separator of this language: a comma in Polish, a point in English; the
+//: spreadsheet file then parts its fields with semicolons where it is a comma
+inline constexpr Translatable kDecimalSeparator = TRANSLATABLE("Measurements", ",");
+
+inline constexpr Translatable kPlotName = TRANSLATABLE("Measurements", "Wykres mieszania gazów");
+inline constexpr Translatable kTimeAxis = TRANSLATABLE("Measurements", "czas [s]");
+inline constexpr Translatable kShareAxis =
+    TRANSLATABLE("Measurements", "udział czerwonego gazu w lewej połowie [%]");
+inline constexpr Translatable kComplete = TRANSLATABLE("Measurements", "pełne wymieszanie");
+/// %1: the run's number; %2: its temperature; %3: N or 2N
+inline constexpr Translatable kRunLegend = TRANSLATABLE("Measurements", "przebieg %1: T = %2, %3");
+inline constexpr Translatable kNoRuns =
+    TRANSLATABLE("Measurements", "Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.");
+/// %1: the run's number; %2: its temperature; %3: N or 2N; %4: how long it ran, seconds
+inline constexpr Translatable kRunSummary =
+    TRANSLATABLE("Measurements", "Przebieg %1 (T = %2, %3) trwał %4 s.");
+/// %1: the threshold, percent; %2: the time, seconds
+inline constexpr Translatable kReached =
+    TRANSLATABLE("Measurements", "Udział czerwonego gazu spadł do %1 % po %2 s.");
+/// %1: the threshold, percent
+inline constexpr Translatable kNotReached =
+    TRANSLATABLE("Measurements", "Udział czerwonego gazu nie spadł do %1 %.");
+inline constexpr Translatable kCut =
+    TRANSLATABLE("Measurements", "Zapis przebiegu skończył się po 30 minutach.");
+
+inline constexpr Translatable kTableName = TRANSLATABLE("Measurements", "Czasy mieszania");
+inline constexpr Translatable kRunColumn = TRANSLATABLE("Measurements", "Przebieg");
+inline constexpr Translatable kTemperatureColumn = TRANSLATABLE("Measurements", "Temperatura");
+inline constexpr Translatable kParticlesColumn = TRANSLATABLE("Measurements", "Cząstki");
+inline constexpr Translatable kSeedColumn = TRANSLATABLE("Measurements", "Ziarno");
+inline constexpr Translatable kDurationColumn = TRANSLATABLE("Measurements", "Czas trwania [s]");
+/// %1: the threshold, percent
+inline constexpr Translatable kThresholdColumn = TRANSLATABLE("Measurements", "Do %1 % [s]");
+//: a table's cell with no value (no seed, a threshold not reached)
+inline constexpr Translatable kNone = TRANSLATABLE("Measurements", "—");
+
+//: the columns of the spreadsheet file, each with its unit
+inline constexpr Translatable kCsvRun = TRANSLATABLE("Measurements", "przebieg");
+inline constexpr Translatable kCsvTemperature = TRANSLATABLE("Measurements", "temperatura");
+inline constexpr Translatable kCsvParticles = TRANSLATABLE("Measurements", "cząstki");
+inline constexpr Translatable kCsvSeed = TRANSLATABLE("Measurements", "ziarno");
+inline constexpr Translatable kCsvTick = TRANSLATABLE("Measurements", "takt");
+inline constexpr Translatable kCsvTime = TRANSLATABLE("Measurements", "czas [s]");
+inline constexpr Translatable kCsvRedShare =
+    TRANSLATABLE("Measurements", "czerwony gaz w lewej połowie [%]");
+inline constexpr Translatable kCsvYellowShare =
+    TRANSLATABLE("Measurements", "żółty gaz w lewej połowie [%]");
+inline constexpr Translatable kCsvRedLeft =
+    TRANSLATABLE("Measurements", "czerwone cząstki w lewej połowie");
+inline constexpr Translatable kCsvYellowLeft =
+    TRANSLATABLE("Measurements", "żółte cząstki w lewej połowie");
+inline constexpr Translatable kCsvRedRight =
+    TRANSLATABLE("Measurements", "czerwone cząstki w prawej połowie");
+inline constexpr Translatable kCsvYellowRight =
+    TRANSLATABLE("Measurements", "żółte cząstki w prawej połowie");
+/// %1: the date, year-month-day
+inline constexpr Translatable kFileName = TRANSLATABLE("Measurements", "pomiary-mieszania-%1.csv");
+inline constexpr Translatable kPlotFileName =
+    TRANSLATABLE("Measurements", "wykres-mieszania-%1.svg");
+/// %1: the file; %2: why it could not be written
+inline constexpr Translatable kNotSaved = TRANSLATABLE(
+    "Measurements",
+    "Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.");
+}  // namespace measurements
+
 /// Both information windows.
 namespace info_window {
 inline constexpr Translatable kOk = TRANSLATABLE("InfoWindow", "OK");
@@ -151,6 +225,8 @@ inline constexpr Translatable kParagraphs[] = {
 namespace page {
 inline constexpr Translatable kEnded = TRANSLATABLE("Page", "Program zakończył działanie.");
 inline constexpr Translatable kStartAgain = TRANSLATABLE("Page", "Uruchom ponownie");
+inline constexpr Translatable kSaveBeforeLeaving =
+    TRANSLATABLE("Page", "Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:");
 /// %1: the seed as the address gave it
 inline constexpr Translatable kSeedRefused = TRANSLATABLE(
     "Page",
@@ -158,8 +234,8 @@ inline constexpr Translatable kSeedRefused = TRANSLATABLE(
     "4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.");
 /// %1: a name the page's script looks for in the program, which does not have it (a page and a
 /// program that do not belong together)
-inline constexpr Translatable kMissingName = TRANSLATABLE(
-    "Page", "Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.");
+inline constexpr Translatable kMissingName =
+    TRANSLATABLE("Page", "Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.");
 /// Shown in every language the page has when the browser cannot start the program at all: the
 /// language is chosen by the program, which is then not there to choose it.
 inline constexpr Translatable kCannotStart = TRANSLATABLE(

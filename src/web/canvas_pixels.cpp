@@ -5,8 +5,8 @@
 namespace web {
 
 CanvasPixels::CanvasPixels(const drawing::Picture& picture)
-    : bytes_(static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) *
-             4) {
+    : bytes_(static_cast<std::size_t>(picture.width()) *
+             static_cast<std::size_t>(picture.height()) * 4) {
   CopyFrom(picture);
 }
 

@@ -1,11 +1,11 @@
 // Makes the page: one HTML file that holds everything, so that it opens from a USB stick with a
 // double click. Into the document (page.html) go the translations of every language, read from
 // the Qt Linguist files the desktop program's translations come from, the banner picture, the
-// program's WebAssembly, deflated, and the script that runs it.
+// program's WebAssembly, deflated (see inflate.js), and the script that runs it.
 //   node make_page.mjs OUTPUT.html page.html PROGRAM.js PROGRAM.wasm BANNER.jpg merenka_en.ts ...
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
-import { deflateSync } from 'node:zlib';
+import { deflateRawSync } from 'node:zlib';
 
 const [output, shell, program, wasm, banner, ...translationFiles] = process.argv.slice(2);
 
@@ -56,13 +56,17 @@ for (const file of translationFiles) {
   }
 }
 
+const programWasm = readFileSync(wasm);
 // a value as script, safe inside a <script> element
 const literal = (value) => JSON.stringify(value).replace(/<\//g, '<\\/');
 const data = {
   PAGE_TEXTS: texts,
   PAGE_CANNOT_START: cannotStart,
   PAGE_BANNER: `data:image/jpeg;base64,${readFileSync(banner).toString('base64')}`,
-  PAGE_WASM: deflateSync(readFileSync(wasm), { level: 9 }).toString('base64'),
+  PAGE_WASM: {
+    size: programWasm.length,
+    deflated: deflateRawSync(programWasm, { level: 9 }).toString('base64'),
+  },
 };
 const script = Object.entries(data).map(([name, value]) => `var ${name} = ${literal(value)};`)
   .join('\n');

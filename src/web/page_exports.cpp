@@ -61,9 +61,9 @@ constexpr Named<session::Command> kCommands[] = {{"start", session::Command::kSt
 
 // merenka_switches' bits: 1 << the switch's place here
 constexpr Named<bool run::Switches::*> kSwitches[] = {
-    {"start", &run::Switches::start},         {"pause", &run::Switches::pauza},
-    {"resume", &run::Switches::kontynuacja},  {"restart", &run::Switches::restart},
-    {"settings", &run::Switches::settings},   {"animation", &run::Switches::animation},
+    {"start", &run::Switches::start},        {"pause", &run::Switches::pauza},
+    {"resume", &run::Switches::kontynuacja}, {"restart", &run::Switches::restart},
+    {"settings", &run::Switches::settings},  {"animation", &run::Switches::animation},
     {"clock", &run::Switches::clock}};
 
 // merenka_state's numbers: the place here
@@ -194,8 +194,7 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_numbers() {
   add_group(json, "command", numbered(kCommands, [](std::size_t, const auto& entry) {
               return static_cast<int>(entry.value);
             }));
-  add_group(json, "switch",
-            numbered(kSwitches, [](std::size_t i, const auto&) { return 1 << i; }));
+  add_group(json, "switch", numbered(kSwitches, [](std::size_t i, const auto&) { return 1 << i; }));
   add_group(json, "state",
             numbered(kStates, [](std::size_t i, const auto&) { return static_cast<int>(i); }));
   add_group(json, "change", numbered(kChanges, [](std::size_t, const auto& e) { return e.value; }));
@@ -303,7 +302,8 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_description_text() {
 /// A menu command, by its number; returns the Change bits.
 EMSCRIPTEN_KEEPALIVE int merenka_command(int command, double now) {
   for (const auto& [name, value] : kCommands) {
-    if (experiment && static_cast<int>(value) == command) return experiment->session.Run(value, now);
+    if (experiment && static_cast<int>(value) == command)
+      return experiment->session.Run(value, now);
   }
   return 0;
 }
@@ -369,7 +369,8 @@ EMSCRIPTEN_KEEPALIVE int merenka_state(int what) {
 /// calls into the core, and putImageData copies them, so a frame the core draws later cannot tear
 /// one the canvas shows.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* merenka_pixels(int picture) {
-  if (!experiment || picture < 0 || picture >= static_cast<int>(experiment->pixels.size())) return nullptr;
+  if (!experiment || picture < 0 || picture >= static_cast<int>(experiment->pixels.size()))
+    return nullptr;
   return experiment->pixels[picture].data();
 }
 

@@ -153,6 +153,65 @@ TEST(Session, PauzaRightAfterStartDescribesThePictureStillShowingThePartition) {
   EXPECT_EQ(session.vessel().pixel(240, 5), kFace);
 }
 
+// Runs as the session records them: each from Start to what ends it, Pauza and Kontynuacja
+// within one, every tick a frame drawn with the gauges as shown.
+TEST(Session, RecordsEachRunFromStartToWhatEndsIt) {
+  Experiment experiment(2024, 0);
+  Session& session = experiment.session;
+  double now = 0;
+  const auto ticks = [&](int count) {
+    for (int i = 0; i < count; ++i) session.AnimationTick(now += 33);
+  };
+  ticks(5);  // before Start nothing is recorded
+  session.Run(Command::kStart, now);
+  ticks(10);
+  session.Run(Command::kPauza, now);
+  session.Run(Command::kKontynuacja, now);
+  ticks(4);
+  EXPECT_EQ(session.gauges().gauge1, session.recording().runs().back().ticks.back().gauge1);
+  session.Run(Command::kRestart, now);
+  ticks(3);
+  session.SetTemperature(7, now);
+  session.SetParticleChoice(1, now);
+  session.Run(Command::kStart, now);
+  ticks(6);
+  session.Run(Command::kRestart, now);
+  session.Run(Command::kStart, now);
+  ticks(2);
+  session.End();
+  ticks(2);
+
+  const auto& runs = session.recording().runs();
+  ASSERT_EQ(runs.size(), 3u);
+  const std::vector<std::pair<measuring::RunSettings, std::size_t>> expected = {
+      {{4, 76, 2024}, 1 + 10 + 4}, {{7, 152, 2024}, 1 + 6}, {{7, 152, 2024}, 1 + 2}};
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].number, static_cast<int>(i) + 1);
+    EXPECT_EQ(runs[i].settings, expected[i].first) << i;
+    EXPECT_EQ(runs[i].ticks.size(), expected[i].second) << i;
+    // tick 0 is the state at Start, even one built a moment before: each gas on its own side
+    EXPECT_EQ(runs[i].ticks[0].gauge1, 100) << i;
+    EXPECT_EQ(runs[i].ticks[0].red_left, runs[i].per_gas()) << i;
+  }
+  EXPECT_FALSE(session.recording().running());
+}
+
+TEST(Session, ATickRecordsTheFrameItDrew) {
+  Experiment experiment(5, 0);
+  Session& session = experiment.session;
+  session.Run(Command::kStart, 0);
+  for (double now = 33; now < 3000; now += 33) {
+    session.AnimationTick(now);
+    const measuring::TickRecord& last = session.recording().runs().back().ticks.back();
+    EXPECT_EQ(last.gauge1, session.gauges().gauge1);
+    EXPECT_EQ(last.gauge2, session.gauges().gauge2);
+    EXPECT_EQ(last.red_left, session.frame_facts().halves.red_left);
+    EXPECT_EQ(last.yellow_left, session.frame_facts().halves.yellow_left);
+  }
+  // the gases have begun to mix
+  EXPECT_LT(session.recording().runs().back().ticks.back().gauge1, 100);
+}
+
 TEST(Session, AnEndedSessionNeitherTicksNorTakesCommands) {
   Experiment experiment(1);
   Session& session = experiment.session;

@@ -1,0 +1,50 @@
+#include "measuring/format.h"
+
+#include <cmath>
+
+#include "text/program_texts.h"
+
+namespace measuring {
+
+namespace {
+
+// `number` / `scale` with `digits` decimals, a positive number already rounded to them
+std::string fixed(std::int64_t number, std::int64_t scale, int digits, const std::string& point) {
+  const bool negative = number < 0;
+  const std::int64_t magnitude = negative ? -number : number;
+  std::string fraction = std::to_string(magnitude % scale);
+  fraction.insert(0, static_cast<std::size_t>(digits) - fraction.size(), '0');
+  return (negative ? "-" : "") + std::to_string(magnitude / scale) + point + fraction;
+}
+
+}  // namespace
+
+std::string decimal_separator(const text::Catalog& catalog) {
+  return catalog.translate(text::measurements::kDecimalSeparator);
+}
+
+std::string seconds_to_tenth(std::int64_t milliseconds, const text::Catalog& catalog) {
+  // tenths of a second, halves to even
+  std::int64_t tenths = milliseconds / 100;
+  const std::int64_t rest = milliseconds % 100;
+  if (rest > 50 || (rest == 50 && tenths % 2 == 1)) ++tenths;
+  return fixed(tenths, 10, 1, decimal_separator(catalog));
+}
+
+std::string seconds_exact(std::int64_t milliseconds, const std::string& point) {
+  return fixed(milliseconds, 1000, 3, point);
+}
+
+std::string svg_number(double value) {
+  const auto hundredths = static_cast<std::int64_t>(std::nearbyint(value * 100));
+  if (hundredths % 100 == 0) return std::to_string(hundredths / 100);
+  std::string number = fixed(hundredths, 100, 2, ".");
+  if (number.back() == '0') number.pop_back();
+  return number;
+}
+
+std::string particles_name(int particles, const text::Catalog& catalog) {
+  return catalog.translate(particles > 76 ? text::main_window::k2N : text::main_window::kN);
+}
+
+}  // namespace measuring

@@ -1,0 +1,29 @@
+// Numbers as a class reads them, in the user's language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "text/translatable.h"
+
+namespace measuring {
+
+/// The decimal separator of the catalogue's language: "," in Polish, "." in English.
+std::string decimal_separator(const text::Catalog& catalog);
+
+/// `milliseconds` as seconds to a tenth, rounded to the nearest with halves to even, with the
+/// language's decimal separator: 16450 gives "16,4" in Polish.
+std::string seconds_to_tenth(std::int64_t milliseconds, const text::Catalog& catalog);
+
+/// `milliseconds` as seconds to the millisecond, with `point` as the decimal separator: 16500
+/// gives "16,500" with a comma.
+std::string seconds_exact(std::int64_t milliseconds, const std::string& point);
+
+/// `value` to the hundredth, rounded to the nearest with halves to even, with a point, as SVG
+/// writes coordinates: 12.345 gives "12.34", 3 gives "3".
+std::string svg_number(double value);
+
+/// "N" for 76 particles, "2N" for 152, in the catalogue's language.
+std::string particles_name(int particles, const text::Catalog& catalog);
+
+}  // namespace measuring

@@ -1,0 +1,225 @@
+#include "measuring/plot.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "measuring/format.h"
+#include "measuring/mixing_table.h"
+#include "text/program_texts.h"
+
+namespace measuring {
+
+namespace {
+
+using namespace text::measurements;
+
+// the plotting area inside the picture, pixels
+constexpr double kLeft = 64, kTop = 16, kAreaWidth = 400, kAreaHeight = 300;
+constexpr double kLegendLeft = kLeft + kAreaWidth + 20;
+
+// each run's look, by its number: colours that colour-blind eyes tell apart (Okabe and Ito's),
+// and dash patterns that tell them apart in black and white
+struct LineStyle {
+  std::string_view colour, dashes;
+};
+constexpr std::array<LineStyle, kPlottedRuns> kStyles = {{{"#0072b2", ""},
+                                                          {"#d55e00", "9,4"},
+                                                          {"#009e73", "2,3"},
+                                                          {"#cc79a7", "9,3,2,3"},
+                                                          {"#e69f00", "14,4"},
+                                                          {"#56b4e9", "4,4"},
+                                                          {"#000000", "9,3,2,3,2,3"},
+                                                          {"#666666", "1,3"}}};
+
+const LineStyle& style_of(const RunRecord& run) {
+  return kStyles[static_cast<std::size_t>(run.number - 1) % kStyles.size()];
+}
+
+// the runs drawn: the last kPlottedRuns kept
+std::vector<const RunRecord*> plotted(const Recording& recording) {
+  std::vector<const RunRecord*> runs;
+  const std::size_t first =
+      recording.runs().size() > kPlottedRuns ? recording.runs().size() - kPlottedRuns : 0;
+  for (std::size_t i = first; i < recording.runs().size(); ++i) {
+    runs.push_back(&recording.runs()[i]);
+  }
+  return runs;
+}
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// the time axis: its end and the step of its ticks, seconds; at most 8 steps
+struct TimeAxis {
+  int end, step;
+};
+
+TimeAxis time_axis(std::int64_t longest_milliseconds) {
+  constexpr std::array kSteps = {1, 2, 5, 10, 20, 30, 60, 120, 300, 600};
+  const std::int64_t longest = std::max<std::int64_t>(longest_milliseconds, 10'000);
+  for (const int step : kSteps) {
+    const std::int64_t steps = (longest + step * 1000 - 1) / (step * 1000);
+    if (steps <= 8) return {static_cast<int>(steps) * step, step};
+  }
+  return {static_cast<int>((longest + 599'999) / 600'000) * 600, 600};
+}
+
+class Svg {
+ public:
+  void Line(double x1, double y1, double x2, double y2, std::string_view colour, double width,
+            std::string_view dashes = "") {
+    out_ += "<line x1=\"" + svg_number(x1) + "\" y1=\"" + svg_number(y1) + "\" x2=\"" +
+            svg_number(x2) + "\" y2=\"" + svg_number(y2) + "\" stroke=\"" + std::string(colour) +
+            "\" stroke-width=\"" + svg_number(width) + "\"";
+    Dashes(dashes);
+    out_ += "/>\n";
+  }
+  void Text(double x, double y, std::string_view anchor, std::string_view text,
+            std::string_view extra = "") {
+    out_ += "<text x=\"" + svg_number(x) + "\" y=\"" + svg_number(y) +
+            "\" font-family=\"sans-serif\" font-size=\"12\" fill=\"#000000\" text-anchor=\"" +
+            std::string(anchor) + "\"" + std::string(extra) + ">" + escaped(text) + "</text>\n";
+  }
+  void Polyline(const std::string& points, const LineStyle& style) {
+    out_ += "<polyline fill=\"none\" stroke=\"" + std::string(style.colour) +
+            "\" stroke-width=\"2\" stroke-linejoin=\"round\"";
+    Dashes(style.dashes);
+    out_ += " points=\"" + points + "\"/>\n";
+  }
+  void Raw(std::string_view text) { out_ += text; }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  void Dashes(std::string_view dashes) {
+    if (!dashes.empty()) out_ += " stroke-dasharray=\"" + std::string(dashes) + "\"";
+  }
+  std::string out_;
+};
+
+}  // namespace
+
+std::string plot_description(const Recording& recording, const text::Catalog& catalog) {
+  const std::vector<const RunRecord*> runs = plotted(recording);
+  if (runs.empty()) return catalog.translate(kNoRuns);
+  std::string description;
+  for (const RunRecord* run : runs) {
+    if (!description.empty()) description += ' ';
+    description +=
+        text::arg(catalog.translate(kRunSummary),
+                  {std::to_string(run->number), std::to_string(run->settings.temperature),
+                   particles_name(run->settings.particles, catalog),
+                   seconds_to_tenth(tick_milliseconds(run->last_tick()), catalog)});
+    for (const int threshold : kThresholds) {
+      const std::optional<int> tick = run->first_tick_at_or_below(threshold);
+      description += ' ';
+      description += tick ? text::arg(catalog.translate(kReached),
+                                      {std::to_string(threshold),
+                                       seconds_to_tenth(tick_milliseconds(*tick), catalog)})
+                          : text::arg(catalog.translate(kNotReached), {std::to_string(threshold)});
+    }
+    if (run->cut) description += ' ' + catalog.translate(kCut);
+  }
+  return description;
+}
+
+std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
+  const std::vector<const RunRecord*> runs = plotted(recording);
+  std::int64_t longest = 0;
+  for (const RunRecord* run : runs) {
+    longest = std::max(longest, tick_milliseconds(run->last_tick()));
+  }
+  const TimeAxis axis = time_axis(longest);
+  const auto x_of = [&](std::int64_t milliseconds) {
+    return kLeft + kAreaWidth * static_cast<double>(milliseconds) / (axis.end * 1000.0);
+  };
+  const auto y_of = [](int percent) { return kTop + kAreaHeight * (100 - percent) / 100.0; };
+  const double bottom = kTop + kAreaHeight, right = kLeft + kAreaWidth;
+  const std::string name = catalog.translate(kPlotName);
+
+  Svg svg;
+  svg.Raw(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"" +
+      std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kPlotHeight) +
+      "\" viewBox=\"0 0 " + std::to_string(kPlotWidth) + " " + std::to_string(kPlotHeight) +
+      "\" role=\"img\" aria-label=\"" + escaped(name) + "\">\n");
+  svg.Raw("<title>" + escaped(name) + "</title>\n<desc>" +
+          escaped(plot_description(recording, catalog)) + "</desc>\n");
+  svg.Raw("<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kPlotWidth) + "\" height=\"" +
+          std::to_string(kPlotHeight) + "\" fill=\"#ffffff\"/>\n");
+
+  // the grid and the share axis, every 20 %
+  for (int percent = 0; percent <= 100; percent += 20) {
+    svg.Line(kLeft, y_of(percent), right, y_of(percent), "#dddddd", 1);
+    svg.Text(kLeft - 6, y_of(percent) + 4, "end", std::to_string(percent));
+  }
+  // the time axis
+  for (int second = 0; second <= axis.end; second += axis.step) {
+    const double x = x_of(second * 1000LL);
+    svg.Line(x, bottom, x, bottom + 5, "#000000", 1);
+    svg.Text(x, bottom + 18, "middle", std::to_string(second));
+  }
+  svg.Line(kLeft, kTop, kLeft, bottom, "#000000", 1);
+  svg.Line(kLeft, bottom, right, bottom, "#000000", 1);
+  svg.Text(kLeft + kAreaWidth / 2, bottom + 38, "middle", catalog.translate(kTimeAxis));
+  svg.Text(16, kTop + kAreaHeight / 2, "middle", catalog.translate(kShareAxis),
+           " transform=\"rotate(-90 16 " + svg_number(kTop + kAreaHeight / 2) + ")\"");
+  // complete mixing
+  svg.Line(kLeft, y_of(50), right, y_of(50), "#777777", 1.5, "6,4");
+  svg.Text(right - 4, y_of(50) - 5, "end", catalog.translate(kComplete));
+
+  if (runs.empty()) {
+    svg.Text(kLeft + kAreaWidth / 2, kTop + 40, "middle", catalog.translate(kNoRuns));
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const RunRecord& run = *runs[i];
+    std::string points;
+    const int last = run.last_tick();
+    for (int tick = 0; tick <= last; ++tick) {
+      const int value = run.ticks[static_cast<std::size_t>(tick)].gauge1;
+      // a tick between two of its value lies on the line through them
+      if (tick > 0 && tick < last &&
+          run.ticks[static_cast<std::size_t>(tick) - 1].gauge1 == value &&
+          run.ticks[static_cast<std::size_t>(tick) + 1].gauge1 == value) {
+        continue;
+      }
+      if (!points.empty()) points += ' ';
+      points += svg_number(x_of(tick_milliseconds(tick))) + ',' + svg_number(y_of(value));
+    }
+    // a run of one tick is a point: a line of no length shows nothing, so it gets a short one
+    if (last == 0)
+      points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y_of(run.ticks[0].gauge1));
+    svg.Polyline(points, style_of(run));
+
+    const double y = kTop + 10 + 20.0 * static_cast<double>(i);
+    svg.Line(kLegendLeft, y, kLegendLeft + 34, y, style_of(run).colour, 2, style_of(run).dashes);
+    svg.Text(kLegendLeft + 40, y + 4, "start",
+             text::arg(catalog.translate(kRunLegend),
+                       {std::to_string(run.number), std::to_string(run.settings.temperature),
+                        particles_name(run.settings.particles, catalog)}));
+  }
+  svg.Raw("</svg>\n");
+  return svg.Take();
+}
+
+}  // namespace measuring

@@ -1,0 +1,31 @@
+// The mixing plot: the red gas's share of the left half against time, one line per run, written
+// once as SVG for both front ends, which show it as it is and save it for a report or a
+// worksheet. It keeps to what Qt SVG draws (SVG 1.2 Tiny: presentation attributes, lines,
+// polylines and text), which browsers draw alike.
+#pragma once
+
+#include <string>
+
+#include "measuring/recording.h"
+#include "text/translatable.h"
+
+namespace measuring {
+
+/// Runs the plot draws at most: the last ones kept.
+inline constexpr std::size_t kPlottedRuns = 8;
+/// The plot's size, pixels.
+inline constexpr int kPlotWidth = 660;
+inline constexpr int kPlotHeight = 380;
+
+/// What the plot shows, in words, in the catalogue's language: for each run drawn its settings,
+/// how long it ran and when the red gas's share of the left half first fell to each threshold.
+std::string plot_description(const Recording& recording, const text::Catalog& catalog);
+
+/// The plot of the last kPlottedRuns runs, in the catalogue's language: axes with ticks and
+/// labels, a line at 50 % (complete mixing), each run a polyline through its recorded ticks
+/// (a tick between two of the same value is left out: it lies on the line) told apart by
+/// colour and dash pattern, and a legend; its title and description (plot_description) for
+/// assistive technology.
+std::string plot_svg(const Recording& recording, const text::Catalog& catalog);
+
+}  // namespace measuring

@@ -1,0 +1,42 @@
+#include "measuring/recording.h"
+
+namespace measuring {
+
+std::optional<int> RunRecord::first_tick_at_or_below(int percent) const {
+  for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
+    if (ticks[tick].gauge1 <= percent) return static_cast<int>(tick);
+  }
+  return std::nullopt;
+}
+
+void Recording::Begin(const RunSettings& settings, const TickRecord& start) {
+  if (runs_.size() == kMaxRuns) runs_.pop_front();
+  RunRecord& run = runs_.emplace_back();
+  run.number = next_number_++;
+  run.settings = settings;
+  // a whole run's room at once, so that recording a tick never moves the record
+  run.ticks.reserve(kMaxTicks);
+  run.ticks.push_back(start);
+  running_ = true;
+  ++revision_;
+}
+
+void Recording::Record(const TickRecord& tick) {
+  if (!running_) return;
+  RunRecord& run = runs_.back();
+  if (static_cast<int>(run.ticks.size()) == kMaxTicks) {
+    if (!run.cut) ++revision_;
+    run.cut = true;
+    return;
+  }
+  run.ticks.push_back(tick);
+  ++revision_;
+}
+
+void Recording::End() {
+  if (!running_) return;
+  running_ = false;
+  ++revision_;
+}
+
+}  // namespace measuring

@@ -1,0 +1,84 @@
+// Every run of the experiment recorded tick by tick, so that a class can see how the gases
+// mixed, read off when, and take the numbers to a spreadsheet.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace measuring {
+
+/// Milliseconds of a tick: the animation tick, one time step of the model.
+inline constexpr int kTickMilliseconds = 33;
+
+/// One tick of a run, as the window showed it.
+struct TickRecord {
+  std::uint8_t gauge1;       ///< the red gas's share of the left half, percent
+  std::uint8_t gauge2;       ///< the yellow gas's share of the left half, percent
+  std::uint8_t red_left;     ///< red particles in the left half
+  std::uint8_t yellow_left;  ///< yellow particles in the left half
+  bool operator==(const TickRecord&) const = default;
+};
+
+/// What a run was made with.
+struct RunSettings {
+  int temperature = 0;                ///< the temperature setting
+  int particles = 0;                  ///< particles in the vessel, both gases: 76 (N) or 152 (2N)
+  std::optional<std::uint32_t> seed;  ///< the seed of its states; empty when from the clock
+  bool operator==(const RunSettings&) const = default;
+};
+
+/// One run, from Start to the end of its record: tick 0 is the state at Start, tick k
+/// the k-th animation tick after it, k x 33 ms later.
+struct RunRecord {
+  int number = 0;  ///< 1 for the first run since the program started, and so on
+  RunSettings settings;
+  std::vector<TickRecord> ticks;
+  bool cut = false;  ///< the record stopped at its limit while the run went on
+
+  /// Particles of each gas: half the particles.
+  int per_gas() const { return settings.particles / 2; }
+  /// The last tick recorded, 0 for a run just started.
+  int last_tick() const { return static_cast<int>(ticks.size()) - 1; }
+  /// The first tick at which the red gas's share of the left half was `percent` or less.
+  std::optional<int> first_tick_at_or_below(int percent) const;
+};
+
+/// A tick's time, milliseconds from Start.
+inline constexpr std::int64_t tick_milliseconds(int tick) {
+  return static_cast<std::int64_t>(tick) * kTickMilliseconds;
+}
+
+/// Every run since the program started, the oldest first, within a bound: kMaxRuns runs of at
+/// most kMaxTicks ticks each. A run beyond kMaxRuns drops the oldest; a run longer than kMaxTicks
+/// keeps its first kMaxTicks ticks and is marked cut. The current run is never dropped.
+class Recording {
+ public:
+  /// Runs kept at most.
+  static constexpr std::size_t kMaxRuns = 20;
+  /// Ticks kept of a run at most: 30 minutes of them, and tick 0.
+  static constexpr int kMaxTicks = 30 * 60 * 1000 / kTickMilliseconds + 1;
+
+  /// A run starts, with the state at Start as its tick 0.
+  void Begin(const RunSettings& settings, const TickRecord& start);
+  /// The next tick of the current run, if one runs.
+  void Record(const TickRecord& tick);
+  /// The current run ends; nothing is recorded until the next Begin.
+  void End();
+
+  /// Whether a run is being recorded.
+  bool running() const { return running_; }
+  /// A count that changes whenever the runs kept do, for a view to tell whether it is behind.
+  std::uint64_t revision() const { return revision_; }
+  /// The runs kept, the oldest first; the last is the current one while running().
+  const std::deque<RunRecord>& runs() const { return runs_; }
+
+ private:
+  std::deque<RunRecord> runs_;
+  int next_number_ = 1;
+  bool running_ = false;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace measuring
