@@ -354,7 +354,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to 4294967295 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="237"/>
+        <location filename="../src/text/program_texts.h" line="238"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
@@ -484,6 +484,11 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <location filename="../src/text/program_texts.h" line="29"/>
         <source>t=%1</source>
         <translation>t=%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/unit1.cpp" line="285"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/button_face.h"
+#include "app/file_saving.h"
 #include "app/qt_catalog.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
@@ -15,6 +16,7 @@
 #include "controls/focus_frame.h"
 #include "drawing/canvas.h"
 #include "drawing/colors.h"
+#include "measuring/spreadsheet.h"
 #include "text/program_texts.h"
 #include "views/view_descriptions.h"
 
@@ -130,12 +132,18 @@ void TForm1::buildMenu() {
   Kontynuacja1 = MainMenu1->addAction(translated(kKontynuacja), this, &TForm1::Kontynuacja1Click);
   Restart1 = MainMenu1->addAction(translated(kRestart), this, &TForm1::Restart1Click);
   Koniec1 = MainMenu1->addAction(translated(kKoniec), this, &TForm1::Koniec1Click);
+  Pomiary1 = MainMenu1->addMenu(translated(text::measurements::kMenu));
+  Wykresmieszania1 = Pomiary1->addAction(translated(text::measurements::kPlotCommand), this,
+                                         &TForm1::Wykresmieszania1Click);
+  Zapiszpomiary1 = Pomiary1->addAction(translated(text::measurements::kSaveCommand), this,
+                                       &TForm1::Zapiszpomiary1Click);
   Pomoc1 = MainMenu1->addMenu(translated(kPomoc));
   Opisprogramu1 = Pomoc1->addAction(translated(kOpisProgramu), this, &TForm1::Opisprogramu1Click);
   Oprogramie1 = Pomoc1->addAction(translated(kOProgramie), this, &TForm1::Oprogramie1Click);
   // the desktop's usual keys; assistive technology reads them as the commands' key bindings
   Koniec1->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
   Opisprogramu1->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
+  Zapiszpomiary1->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
 }
 
 void TForm1::describeControls() {
@@ -253,4 +261,36 @@ void TForm1::Oprogramie1Click() {
 void TForm1::Opisprogramu1Click() {
   Tform3 form(this);
   form.exec();
+}
+
+void TForm1::Wykresmieszania1Click() {
+  if (!measurements_) {
+    measurements_ = new MeasurementWindow(session_.recording(), this);
+    measurements_->adjustSize();
+    // beside the main window, inside the screen
+    const QRect screen = this->screen()->availableGeometry();
+    QPoint place = frameGeometry().topRight() + QPoint(8, 0);
+    place.setX(std::min(place.x(), screen.right() - measurements_->frameGeometry().width()));
+    place.setX(std::max(place.x(), screen.left()));
+    measurements_->move(place);
+  }
+  measurements_->show();
+  measurements_->raise();
+  measurements_->activateWindow();
+}
+
+void TForm1::Zapiszpomiary1Click() {
+  const QString path =
+      askWhereToSave(this, Zapiszpomiary1->text().remove(u'…'),
+                     datedFileName(text::measurements::kFileName), tr("CSV (*.csv)"));
+  if (!path.isEmpty()) saveMeasurements(path);
+}
+
+bool TForm1::saveMeasurements(const QString& path) {
+  const QtCatalog catalog;
+  std::string file = measuring::spreadsheet_header(catalog);
+  for (const measuring::RunRecord& run : session_.recording().runs()) {
+    file += measuring::spreadsheet_rows(run, catalog);
+  }
+  return saveFile(this, path, QByteArray::fromStdString(file));
 }

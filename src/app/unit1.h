@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/measurement_window.h"
 #include "controls/gauge.h"
 #include "controls/image.h"
 #include "controls/menu_bar.h"
@@ -52,6 +53,9 @@ class TForm1 : public QMainWindow {
   QAction* Opisprogramu1;
   QAction* Oprogramie1;
   QAction* Kontynuacja1;
+  QMenu* Pomiary1;              ///< the measurements of the mixing
+  QAction* Wykresmieszania1;    ///< opens the measurement window
+  QAction* Zapiszpomiary1;      ///< saves every recorded run for a spreadsheet
   controls::Image* tlo1;        ///< grey strip under the left half
   controls::Image* tlo2;        ///< grey strip under the right half
   controls::ScrollBar* suwakt;  ///< temperature, 2..8
@@ -78,6 +82,16 @@ class TForm1 : public QMainWindow {
   void Opisprogramu1Click();
   void RadionClick();
   void Timer2Timer();
+  void Wykresmieszania1Click();
+  void Zapiszpomiary1Click();
+
+  /// Writes every recorded run into `path` as a spreadsheet file in the window's language; false,
+  /// with a message to the user, when it cannot. The records stay either way.
+  bool saveMeasurements(const QString& path);
+  /// The experiment the window shows.
+  const session::Session& session() const { return session_; }
+  /// The measurement window, once it has been opened; null before.
+  MeasurementWindow* measurementWindow() const { return measurements_; }
 
  private:
   void FormCreate();
@@ -98,4 +112,5 @@ class TForm1 : public QMainWindow {
   session::Session session_;
   drawing::Picture strip_{239, 33};  // the grey strip both halves stand on
   bool described_ = false;           // whether the first frame has been described
+  MeasurementWindow* measurements_ = nullptr;
 };

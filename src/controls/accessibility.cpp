@@ -129,6 +129,10 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
   if (className == QLatin1String("controls::LinkLabel")) {
     return new AccessibleLink(static_cast<LinkLabel*>(object));
   }
+  // a picture drawn from SVG is a graphic, as one of pixels is
+  if (className == QLatin1String("QSvgWidget")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  }
   return nullptr;
 }
 

@@ -43,6 +43,11 @@ std::string svg_number(double value) {
   return number;
 }
 
+std::string dated(std::string_view pattern, int year, int month, int day) {
+  const auto two = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+  return text::arg(pattern, {std::to_string(year) + '-' + two(month) + '-' + two(day)});
+}
+
 std::string particles_name(int particles, const text::Catalog& catalog) {
   return catalog.translate(particles > 76 ? text::main_window::k2N : text::main_window::kN);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/translatable.h"
 
@@ -22,6 +23,9 @@ std::string seconds_exact(std::int64_t milliseconds, const std::string& point);
 /// `value` to the hundredth, rounded to the nearest with halves to even, with a point, as SVG
 /// writes coordinates: 12.345 gives "12.34", 3 gives "3".
 std::string svg_number(double value);
+
+/// `pattern` (a file name with %1) with the date as year-month-day: 2026-12-16.
+std::string dated(std::string_view pattern, int year, int month, int day);
 
 /// "N" for 76 particles, "2N" for 152, in the catalogue's language.
 std::string particles_name(int particles, const text::Catalog& catalog);

@@ -184,9 +184,9 @@ std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
   svg.Text(kLeft + kAreaWidth / 2, bottom + 38, "middle", catalog.translate(kTimeAxis));
   svg.Text(16, kTop + kAreaHeight / 2, "middle", catalog.translate(kShareAxis),
            " transform=\"rotate(-90 16 " + svg_number(kTop + kAreaHeight / 2) + ")\"");
-  // complete mixing
+  // complete mixing, named beside the line, outside the runs' way
   svg.Line(kLeft, y_of(50), right, y_of(50), "#777777", 1.5, "6,4");
-  svg.Text(right - 4, y_of(50) - 5, "end", catalog.translate(kComplete));
+  svg.Text(kLegendLeft, y_of(50) + 4, "start", catalog.translate(kComplete));
 
   if (runs.empty()) {
     svg.Text(kLeft + kAreaWidth / 2, kTop + 40, "middle", catalog.translate(kNoRuns));
@@ -195,23 +195,24 @@ std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
     const RunRecord& run = *runs[i];
     std::string points;
     const int last = run.last_tick();
+    const auto share = [&run](int tick) {
+      return run.ticks[static_cast<std::size_t>(tick)].gauge1;
+    };
     for (int tick = 0; tick <= last; ++tick) {
-      const int value = run.ticks[static_cast<std::size_t>(tick)].gauge1;
+      const int value = share(tick);
       // a tick between two of its value lies on the line through them
-      if (tick > 0 && tick < last &&
-          run.ticks[static_cast<std::size_t>(tick) - 1].gauge1 == value &&
-          run.ticks[static_cast<std::size_t>(tick) + 1].gauge1 == value) {
+      if (tick > 0 && tick < last && share(tick - 1) == value && share(tick + 1) == value) {
         continue;
       }
       if (!points.empty()) points += ' ';
       points += svg_number(x_of(tick_milliseconds(tick))) + ',' + svg_number(y_of(value));
     }
     // a run of one tick is a point: a line of no length shows nothing, so it gets a short one
-    if (last == 0)
-      points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y_of(run.ticks[0].gauge1));
+    if (last == 0) points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y_of(share(0)));
     svg.Polyline(points, style_of(run));
 
-    const double y = kTop + 10 + 20.0 * static_cast<double>(i);
+    // the legend under the line's name
+    const double y = y_of(50) + 30 + 20.0 * static_cast<double>(i);
     svg.Line(kLegendLeft, y, kLegendLeft + 34, y, style_of(run).colour, 2, style_of(run).dashes);
     svg.Text(kLegendLeft + 40, y + 4, "start",
              text::arg(catalog.translate(kRunLegend),

@@ -36,7 +36,8 @@ QStringList captionsOf(const QWidget& menu) {
 TEST_F(English, MainWindowSpeaksEnglish) {
   TForm1 form;
   EXPECT_EQ(captionsOf(*form.MainMenu1),
-            QStringList({"Start", "Pause", "Resume", "Restart", "Quit", "Help"}));
+            QStringList({"Start", "Pause", "Resume", "Restart", "Quit", "Measurements", "Help"}));
+  EXPECT_EQ(captionsOf(*form.Pomiary1), QStringList({"Mixing plot", "Save measurements…"}));
   EXPECT_EQ(captionsOf(*form.Pomoc1), QStringList({"Description", "About"}));
   EXPECT_EQ(form.StaticText1->text(), "Speed distribution");
   EXPECT_EQ(form.StaticText2->text(), "Temperature");

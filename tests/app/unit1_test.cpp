@@ -82,10 +82,13 @@ TEST(MainWindow, MenuBarHoldsTheCommandsInOrder) {
   TForm1 form;
   QStringList captions;
   for (QAction* item : form.MainMenu1->actions()) captions << item->text();
-  EXPECT_EQ(captions, QStringList({"Start", "Pauza", "Kontynuacja", "Restart", "Koniec", "Pomoc"}));
+  EXPECT_EQ(captions, QStringList({"Start", "Pauza", "Kontynuacja", "Restart", "Koniec", "Pomiary",
+                                   "Pomoc"}));
   EXPECT_EQ(form.Start1->menu(), nullptr);
-  QStringList help;
+  QStringList measurements, help;
+  for (QAction* item : form.Pomiary1->actions()) measurements << item->text();
   for (QAction* item : form.Pomoc1->actions()) help << item->text();
+  EXPECT_EQ(measurements, QStringList({"Wykres mieszania", "Zapisz pomiary…"}));
   EXPECT_EQ(help, QStringList({"Opis programu", "O programie"}));
 }
 

@@ -1,7 +1,9 @@
 // make-screenshot: builds the program's main window on Qt's offscreen platform,
 // chooses "Start", lets the animation run and saves the window with its menu
-// bar as a PNG.
+// bar as a PNG; or, with --measurements, runs the experiment of seed 2024 for a minute at
+// the temperatures 2, 4 and 8 in turn, tick by tick, and saves the measurement window.
 //   make-screenshot [file.png] [seconds]   (defaults: main-window.png, 10)
+//   make-screenshot --measurements [file.png]   (default: measurements.png)
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -21,6 +23,22 @@ void load_tahoma() {
   }
 }
 
+// three runs of a minute, at 2, 4 and 8, and the measurement window after them
+int measurements(const QString& path) {
+  constexpr int kTicksAMinute = 60 * 1000 / 33;
+  TForm1 window(nullptr, 2024);
+  for (const int temperature : {2, 4, 8}) {
+    if (window.Restart1->isEnabled()) window.Restart1->trigger();
+    window.suwakt->setValue(temperature);
+    window.Start1->trigger();
+    for (int tick = 0; tick < kTicksAMinute; ++tick) window.Timer1Timer();
+  }
+  window.Wykresmieszania1->trigger();
+  const bool saved = window.measurementWindow()->grab().save(path, "PNG");
+  if (!saved) std::fprintf(stderr, "make-screenshot: could not write %s\n", qPrintable(path));
+  return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +46,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   load_tahoma();
+  if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--measurements")) {
+    return measurements(argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                 : QStringLiteral("measurements.png"));
+  }
   const QString path =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main-window.png");
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
