@@ -36,6 +36,18 @@
       return found;
     },
     clockText: function () { return fromCore(Module._merenka_clock_text()); },
+    datedText: function (name, year, month, day) {
+      return fromCore(Module.ccall('merenka_dated_text', 'number',
+                                   ['string', 'number', 'number', 'number'],
+                                   [name, year, month, day]));
+    },
+    plotSvg: function () { return fromCore(Module._merenka_plot_svg()); },
+    mixingTable: function () { return JSON.parse(fromCore(Module._merenka_mixing_table())); },
+    // the bytes as the core wrote them: decoding them as text would drop the byte-order mark
+    spreadsheetPart: function (part) {
+      const start = Module._merenka_spreadsheet_part(part);
+      return start ? HEAPU8.slice(start, HEAPU8.indexOf(0, start)) : null;
+    },
     description: function (picture) { return fromCore(Module._merenka_description(picture)); },
     descriptionText: function () {
       return JSON.parse(fromCore(Module._merenka_description_text()));
@@ -62,10 +74,11 @@
     command: ['start', 'pause', 'resume', 'restart'],
     switch: ['start', 'pause', 'resume', 'restart', 'settings'],
     state: ['gauge1', 'gauge2', 'temperature', 'particleChoice', 'minTemperature',
-            'maxTemperature'],
+            'maxTemperature', 'runsRecorded', 'measurementsRevision'],
     change: ['frame', 'clock', 'descriptions'],
     mark: ['none', 'blue', 'yellow', 'red', 'link'],
     picture: ['vessel', 'speeds'],
+    interval: ['measurements'],
     vessel: ['width', 'height'],
     speeds: ['width', 'height'],
   };
@@ -92,12 +105,17 @@
   const byId = function (id) { return document.getElementById(id); };
   const menu = {
     start: byId('start-item'), pause: byId('pause-item'), resume: byId('resume-item'),
-    restart: byId('restart-item'), end: byId('end-item'), help: byId('help-item'),
-    helpMenu: byId('help-menu'), description: byId('description-item'),
-    about: byId('about-item'),
+    restart: byId('restart-item'), end: byId('end-item'),
+    measurements: byId('measurements-item'), plot: byId('plot-item'), save: byId('save-item'),
+    help: byId('help-item'), description: byId('description-item'), about: byId('about-item'),
   };
-  const menubarItems = [menu.start, menu.pause, menu.resume, menu.restart, menu.end, menu.help];
-  const helpItems = [menu.description, menu.about];
+  const menubarItems = [menu.start, menu.pause, menu.resume, menu.restart, menu.end,
+                        menu.measurements, menu.help];
+  // the bar's items that open a menu, each with its menu and that menu's items
+  const submenus = new Map([
+    [menu.measurements, { list: byId('measurements-menu'), items: [menu.plot, menu.save] }],
+    [menu.help, { list: byId('help-menu'), items: [menu.description, menu.about] }],
+  ]);
   const vessel = byId('vessel').getContext('2d');
   const speeds = byId('speeds').getContext('2d');
   const temperature = byId('temperature');
@@ -177,6 +195,7 @@
 
   function onTick() {
     showChanges(core.advance());
+    followMeasurements(false);
     schedule();
   }
 
@@ -184,28 +203,41 @@
   function follow(changes) {
     showChanges(changes);
     showRunState();
+    followMeasurements(true);
     schedule();
   }
 
   function end() {
     core.end();
     clearTimeout(tick);
+    if (byId('measurements').open) closeMeasurements();
     byId('window').hidden = true;
     byId('ended').hidden = false;
-    byId('start-again').focus();
+    // starting again loses the runs recorded: the notice offers to save them first
+    const recorded = core.state(numbers.state.runsRecorded) > 0;
+    byId('save-first').hidden = !recorded;
+    byId((recorded ? 'save-before-leaving' : 'start-again')).focus();
   }
 
   // ---- the menu bar, as the WAI-ARIA menubar pattern has it ----
 
   let actions;
 
+  // the bar's item whose menu holds `item`, or null
+  function ownerOf(item) {
+    for (const pair of submenus) {
+      if (pair[1].items.indexOf(item) >= 0) return pair[0];
+    }
+    return null;
+  }
+
   function activate(item) {
-    if (item === menu.help) {
-      toggleHelp(menu.helpMenu.hidden, 0);
+    if (submenus.has(item)) {
+      if (submenus.get(item).list.hidden) openSubmenu(item, 0); else closeSubmenus(item);
       return;
     }
     if (item.getAttribute('aria-disabled') === 'true') return;
-    if (helpItems.indexOf(item) >= 0) closeHelp(false);
+    if (ownerOf(item)) closeSubmenus(null);
     actions.get(item)();
   }
 
@@ -215,27 +247,32 @@
     item.focus();
   }
 
-  function toggleHelp(open, focusIndex) {
-    if (!open) {
-      closeHelp(true);
-      return;
+  // opens the menu of the bar's `item`, the keyboard on its item `focusIndex` (from the end
+  // when below 0) if given
+  function openSubmenu(item, focusIndex) {
+    closeSubmenus(null);
+    const submenu = submenus.get(item);
+    submenu.list.hidden = false;
+    item.setAttribute('aria-expanded', 'true');
+    if (focusIndex !== undefined) {
+      submenu.items[(focusIndex + submenu.items.length) % submenu.items.length].focus();
     }
-    menu.helpMenu.hidden = false;
-    menu.help.setAttribute('aria-expanded', 'true');
-    if (focusIndex !== undefined) helpItems[(focusIndex + 2) % 2].focus();
   }
 
-  function closeHelp(focusBar) {
-    menu.helpMenu.hidden = true;
-    menu.help.setAttribute('aria-expanded', 'false');
-    if (focusBar) focusBarItem(menu.help);
+  // closes every menu; the keyboard goes back to the bar's `focusBar` if given
+  function closeSubmenus(focusBar) {
+    submenus.forEach(function (submenu, item) {
+      submenu.list.hidden = true;
+      item.setAttribute('aria-expanded', 'false');
+    });
+    if (focusBar) focusBarItem(focusBar);
   }
 
   function onBarKey(event) {
     const index = menubarItems.indexOf(event.target);
     if (index < 0) return;
     const go = function (to) {
-      closeHelp(false);
+      closeSubmenus(null);
       focusBarItem(menubarItems[(to + menubarItems.length) % menubarItems.length]);
     };
     switch (event.key) {
@@ -249,8 +286,8 @@
         break;
       case 'ArrowDown':
       case 'ArrowUp':
-        if (event.target !== menu.help) return;
-        toggleHelp(true, event.key === 'ArrowDown' ? 0 : -1);
+        if (!submenus.has(event.target)) return;
+        openSubmenu(event.target, event.key === 'ArrowDown' ? 0 : -1);
         break;
       default:
         return;
@@ -258,26 +295,26 @@
     event.preventDefault();
   }
 
-  function onHelpKey(event) {
-    const index = helpItems.indexOf(event.target);
-    if (index < 0) return;
-    const barIndex = menubarItems.indexOf(menu.help);
+  function onSubmenuKey(event) {
+    const owner = ownerOf(event.target);
+    if (!owner) return;
+    const items = submenus.get(owner).items;
+    const index = items.indexOf(event.target);
+    const barIndex = menubarItems.indexOf(owner);
+    const toBar = function (to) {
+      closeSubmenus(null);
+      focusBarItem(menubarItems[(to + menubarItems.length) % menubarItems.length]);
+    };
     switch (event.key) {
-      case 'ArrowDown': helpItems[(index + 1) % 2].focus(); break;
-      case 'ArrowUp': helpItems[(index + 1) % 2].focus(); break;
-      case 'Home': helpItems[0].focus(); break;
-      case 'End': helpItems[1].focus(); break;
-      case 'Escape': closeHelp(true); break;
-      case 'ArrowLeft':
-        closeHelp(false);
-        focusBarItem(menubarItems[barIndex - 1]);
-        break;
-      case 'ArrowRight':
-        closeHelp(false);
-        focusBarItem(menubarItems[0]);
-        break;
+      case 'ArrowDown': items[(index + 1) % items.length].focus(); break;
+      case 'ArrowUp': items[(index + items.length - 1) % items.length].focus(); break;
+      case 'Home': items[0].focus(); break;
+      case 'End': items[items.length - 1].focus(); break;
+      case 'Escape': closeSubmenus(owner); break;
+      case 'ArrowLeft': toBar(barIndex - 1); break;
+      case 'ArrowRight': toBar(barIndex + 1); break;
       case 'Tab':
-        closeHelp(false);
+        closeSubmenus(null);
         return;
       case 'Enter':
       case ' ':
@@ -295,8 +332,9 @@
   function openDialog(dialog) {
     const opener = document.activeElement;
     dialog.addEventListener('close', function () {
-      // the item that opened it is in the closed Help menu: the keyboard goes back to "Pomoc"
-      if (opener && opener.offsetParent !== null) opener.focus(); else focusBarItem(menu.help);
+      // the item that opened it is in a closed menu: the keyboard goes back to that menu's name
+      if (opener && opener.offsetParent !== null) opener.focus();
+      else focusBarItem(ownerOf(opener) || menu.help);
     }, { once: true });
     dialog.showModal();
     dialog.querySelector('.ok').focus();
@@ -346,12 +384,98 @@
     });
   }
 
+  // ---- the measurements: beside the window, following the run at most once a second ----
+
+  let measurementsShown = null;  // the revision of the runs recorded they show
+  let measurementsAt = -Infinity;  // when they were last brought up to date
+
+  // brings the open measurements up to date: at once, or at most once a second
+  function followMeasurements(atOnce) {
+    if (!byId('measurements').open) return;
+    if (!atOnce && now() - measurementsAt < numbers.interval.measurements) return;
+    measurementsAt = now();
+    refreshMeasurements();
+  }
+
+  function refreshMeasurements() {
+    const revision = core.state(numbers.state.measurementsRevision);
+    if (revision === measurementsShown) return;
+    measurementsShown = revision;
+    // the core's own SVG, its texts escaped there
+    byId('plot').innerHTML = core.plotSvg();
+    const table = core.mixingTable();
+    const row = function (cells, tag) {
+      const line = document.createElement('tr');
+      cells.forEach(function (text) {
+        const cell = document.createElement(tag);
+        if (tag === 'th') cell.scope = 'col';
+        cell.textContent = text;
+        line.appendChild(cell);
+      });
+      return line;
+    };
+    byId('times').querySelector('thead').replaceChildren(row(table.headings, 'th'));
+    byId('times').querySelector('tbody').replaceChildren.apply(
+        byId('times').querySelector('tbody'),
+        table.rows.map(function (cells) { return row(cells, 'td'); }));
+    const last = byId('times').querySelector('tbody tr:last-child');
+    if (last) last.scrollIntoView({ block: 'nearest' });
+  }
+
+  function openMeasurements() {
+    const panel = byId('measurements');
+    if (!panel.open) {
+      panel.show();
+      followMeasurements(true);
+      fit();
+    }
+    byId('close-measurements').focus();
+  }
+
+  function closeMeasurements() {
+    byId('measurements').close();
+    fit();
+    focusBarItem(menu.measurements);
+  }
+
+  // offers `parts` (strings or bytes) as a file to download, named `name`
+  function download(parts, type, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob(parts, { type: type }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
+  }
+
+  // a file name of the page's language with today's date
+  function datedName(name) {
+    const today = new Date();
+    return core.datedText(name, today.getFullYear(), today.getMonth() + 1, today.getDate());
+  }
+
+  function saveMeasurements() {
+    const parts = [];
+    for (let part = 0; ; ++part) {
+      const bytes = core.spreadsheetPart(part);
+      if (bytes === null) break;
+      parts.push(bytes);
+    }
+    download(parts, 'text/csv;charset=utf-8', datedName('csvFile'));
+  }
+
+  function savePlot() {
+    download([core.plotSvg()], 'image/svg+xml', datedName('plotFile'));
+  }
+
   // ---- fitting the room ----
 
   function fit() {
     const stage = byId('stage');
-    const width = 634;
-    const height = stage.offsetHeight || 371;
+    const panel = byId('measurements');
+    const width = panel.open ? panel.offsetLeft + panel.offsetWidth : 634;
+    const height = Math.max(stage.offsetHeight || 371, panel.open ? panel.offsetHeight : 0);
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     stage.style.transform = 'scale(' + scale + ')';
     stage.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
@@ -371,22 +495,30 @@
       [menu.resume, command(numbers.command.resume)],
       [menu.restart, command(numbers.command.restart)],
       [menu.end, end],
+      [menu.plot, openMeasurements],
+      [menu.save, saveMeasurements],
       [menu.description, function () { openDialog(byId('description')); }],
       [menu.about, function () { openDialog(byId('about')); }],
     ]);
-    menubarItems.concat(helpItems).forEach(function (item) {
+    menubarItems.concat(menu.plot, menu.save, menu.description, menu.about).forEach(function (item) {
       item.addEventListener('click', function (event) {
         event.stopPropagation();
         activate(item);
       });
     });
     byId('menubar').addEventListener('keydown', onBarKey);
-    menu.helpMenu.addEventListener('keydown', onHelpKey);
-    document.addEventListener('click', function () {
-      if (!menu.helpMenu.hidden) closeHelp(false);
-    });
+    submenus.forEach(function (submenu) { submenu.list.addEventListener('keydown', onSubmenuKey); });
+    document.addEventListener('click', function () { closeSubmenus(null); });
     byId('menubar').addEventListener('focusout', function (event) {
-      if (!byId('menubar').contains(event.relatedTarget)) closeHelp(false);
+      if (!byId('menubar').contains(event.relatedTarget)) closeSubmenus(null);
+    });
+    byId('close-measurements').addEventListener('click', closeMeasurements);
+    byId('save-plot').addEventListener('click', savePlot);
+    byId('save-before-leaving').addEventListener('click', saveMeasurements);
+    byId('measurements').addEventListener('keydown', function (event) {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      closeMeasurements();
     });
     temperature.addEventListener('input', function () {
       follow(core.setTemperature(Number(temperature.value)));

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "gas/model.h"
+#include "measuring/format.h"
+#include "measuring/mixing_table.h"
+#include "measuring/plot.h"
+#include "measuring/spreadsheet.h"
 #include "run_control/seed.h"
 #include "session/session.h"
 #include "text/description_text.h"
@@ -73,7 +77,13 @@ constexpr Named<int (*)(const session::Session&)> kStates[] = {
     {"temperature", [](const session::Session& s) { return s.temperature(); }},
     {"particleChoice", [](const session::Session& s) { return s.particle_choice(); }},
     {"minTemperature", [](const session::Session&) { return run::kMinTemperature; }},
-    {"maxTemperature", [](const session::Session&) { return run::kMaxTemperature; }}};
+    {"maxTemperature", [](const session::Session&) { return run::kMaxTemperature; }},
+    {"runsRecorded",
+     [](const session::Session& s) { return static_cast<int>(s.recording().runs().size()); }},
+    // changes whenever the runs recorded do
+    {"measurementsRevision", [](const session::Session& s) {
+       return static_cast<int>(s.recording().revision() & 0x7fffffff);
+     }}};
 
 constexpr Named<int> kChanges[] = {{"frame", session::kFrameDrawn},
                                    {"clock", session::kClockChanged},
@@ -125,6 +135,16 @@ constexpr Named<Translatable> kTexts[] = {
     {"linkHint", description::kLinkHint},
     {"descriptionFreeware", description::kFreeware},
     {"webAddress", description::kWebAddress},
+    {"measurements", measurements::kMenu},
+    {"plotCommand", measurements::kPlotCommand},
+    {"saveCommand", measurements::kSaveCommand},
+    {"measurementsTitle", measurements::kWindowTitle},
+    {"savePlot", measurements::kSavePlot},
+    {"close", measurements::kClose},
+    {"tableName", measurements::kTableName},
+    {"csvFile", measurements::kFileName},
+    {"plotFile", measurements::kPlotFileName},
+    {"saveBeforeLeaving", page::kSaveBeforeLeaving},
     {"ended", page::kEnded},
     {"startAgain", page::kStartAgain},
     {"seedRefused", page::kSeedRefused},
@@ -203,6 +223,7 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_numbers() {
             }));
   add_group(json, "picture",
             numbered(kPictures, [](std::size_t i, const auto&) { return static_cast<int>(i); }));
+  add_group(json, "interval", {{"measurements", static_cast<int>(session::kMeasurementsInterval)}});
   if (experiment) {
     for (const auto& [name, picture] : kPictures) {
       const drawing::Picture& shown = (experiment->session.*picture)();
@@ -263,6 +284,53 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_text_with(const char* name, const char*
   const text::Translatable* found = find(kTexts, name ? name : "");
   if (!found) return nullptr;
   return give(text::arg(catalog.translate(*found), {value ? value : ""}));
+}
+
+/// The page's text named `name`, a file name, with the date for its %1.
+EMSCRIPTEN_KEEPALIVE const char* merenka_dated_text(const char* name, int year, int month,
+                                                    int day) {
+  const text::Translatable* found = find(kTexts, name ? name : "");
+  if (!found) return nullptr;
+  return give(measuring::dated(catalog.translate(*found), year, month, day));
+}
+
+/// The mixing plot of the runs recorded, as SVG.
+EMSCRIPTEN_KEEPALIVE const char* merenka_plot_svg() {
+  if (!experiment) return give("");
+  return give(measuring::plot_svg(experiment->session.recording(), catalog));
+}
+
+/// The table of times to mixing as JSON: {"headings": [...], "rows": [[...], ...]}.
+EMSCRIPTEN_KEEPALIVE const char* merenka_mixing_table() {
+  if (!experiment) return give("");
+  const measuring::MixingTable table =
+      measuring::mixing_table(experiment->session.recording(), catalog);
+  std::string json = "{\"headings\":[";
+  for (std::size_t i = 0; i < table.headings.size(); ++i) {
+    if (i > 0) json += ',';
+    append_json_string(json, table.headings[i]);
+  }
+  json += "],\"rows\":[";
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    json += row > 0 ? ",[" : "[";
+    for (std::size_t i = 0; i < table.rows[row].size(); ++i) {
+      if (i > 0) json += ',';
+      append_json_string(json, table.rows[row][i]);
+    }
+    json += ']';
+  }
+  json += "]}";
+  return give(std::move(json));
+}
+
+/// The spreadsheet file of the runs recorded, part by part so that no part is large: part 0 is
+/// its beginning, part k the rows of the k-th run kept; null past the last.
+EMSCRIPTEN_KEEPALIVE const char* merenka_spreadsheet_part(int part) {
+  if (!experiment || part < 0) return nullptr;
+  const auto& runs = experiment->session.recording().runs();
+  if (part == 0) return give(measuring::spreadsheet_header(catalog));
+  if (static_cast<std::size_t>(part) > runs.size()) return nullptr;
+  return give(measuring::spreadsheet_rows(runs[static_cast<std::size_t>(part) - 1], catalog));
 }
 
 /// The clock's caption, "t=" and its whole seconds.

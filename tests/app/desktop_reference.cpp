@@ -2,16 +2,20 @@
 // them. Prints as JSON the main window's first frame for a seed (both pictures' pixels), the
 // places, names and descriptions of its controls, and the texts of the two information
 // windows, in the language asked for. With TICKS, the main window is reported after "Start"
-// and that many animation ticks instead.
-//   desktop_reference SEED [LANGUAGE [TICKS]]
+// and that many animation ticks instead. With "measurements", it runs two runs (Start and 300
+// ticks at 4; Restart, the temperature 8, Start and 200 ticks) and prints the spreadsheet file
+// "Zapisz pomiary" writes of them.
+//   desktop_reference SEED [LANGUAGE [TICKS | measurements]]
 #include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <cstdio>
@@ -55,10 +59,11 @@ QJsonObject control(QWidget* widget, const QWidget* client) {
           {"height", widget->height()}};
 }
 
+// the commands' captions, and a menu's by its title
 QJsonArray actionTexts(const QList<QAction*>& actions) {
   QJsonArray texts;
   for (const QAction* action : actions) {
-    if (action->menu() == nullptr) texts.append(action->text());
+    texts.append(action->menu() ? action->menu()->title() : action->text());
   }
   return texts;
 }
@@ -76,11 +81,10 @@ QJsonObject mainWindow(TForm1& form) {
       {"2n", control(form.Radion->item(1), client)},
       {"clock", control(form.StaticText_czas, client)},
   };
-  QJsonArray menu = actionTexts(form.MainMenu1->actions());
-  menu.append(form.Pomoc1->title());
   return {{"clientWidth", client->width()},
           {"clientHeight", client->height()},
-          {"menu", menu},
+          {"menu", actionTexts(form.MainMenu1->actions())},
+          {"measurementsMenu", actionTexts(form.Pomiary1->actions())},
           {"helpMenu", actionTexts(form.Pomoc1->actions())},
           {"clock", form.StaticText_czas->text()},
           {"gauges", QJsonArray{form.Gauge1->progress(), form.Gauge2->progress()}},
@@ -129,8 +133,22 @@ int main(int argc, char** argv) {
   installTranslations(argc > 2 ? QString::fromLatin1(argv[2]) : QString(kSourceLanguage));
   useClassicPalette();
   TForm1 form(nullptr, static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
+  // the timers never fire here: no event loop runs, so each tick is the handler's call
+  if (argc > 3 && QByteArray(argv[3]) == "measurements") {
+    form.Start1->trigger();
+    for (int tick = 0; tick < 300; ++tick) form.Timer1Timer();
+    form.Restart1->trigger();
+    form.suwakt->setValue(8);
+    form.Start1->trigger();
+    for (int tick = 0; tick < 200; ++tick) form.Timer1Timer();
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("measurements.csv")));
+    if (!form.saveMeasurements(file.fileName()) || !file.open(QIODevice::ReadOnly)) return 1;
+    const QByteArray bytes = file.readAll();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    return 0;
+  }
   if (argc > 3) {
-    // the timers never fire here: no event loop runs, so each tick is the handler's call
     form.Start1->trigger();
     for (int tick = std::atoi(argv[3]); tick > 0; --tick) form.Timer1Timer();
   }

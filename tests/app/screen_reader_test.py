@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The running program as a screen reader hears it: over the real AT-SPI bus, the main window's
-controls by role and name, "Start" chosen through the bridge as Orca would, and what changes."""
+controls by role and name, "Start" chosen through the bridge as Orca would, and what changes;
+then the measurement window, opened from its menu the same way."""
 import subprocess
 import sys
 import time
@@ -68,6 +69,18 @@ try:
     share = red.queryValue().currentValue
     check(share < 100 and share + yellow.queryValue().currentValue == 100,
           f"gauges after Start: {share}")
+
+    save = found[("menu item", "Zapisz pomiary…")]
+    check(save.queryAction().getKeyBinding(0) == "Ctrl+S", "Zapisz pomiary's key")
+    found[("menu item", "Wykres mieszania")].queryAction().doAction(0)
+    time.sleep(1.5)
+    window = controls(application(), {})
+    plot = window[("image", "Wykres mieszania gazów")]
+    check(plot.description.startswith("Przebieg 1 (T = 4, N) trwał "), plot.description)
+    table = window[("table", "Czasy mieszania")].queryTable()
+    check((table.nRows, table.nColumns) == (1, 7), f"{table.nRows} x {table.nColumns}")
+    check(table.getColumnHeader(0).name == "Przebieg", table.getColumnHeader(0).name)
+    check(table.getAccessibleAt(0, 1).name == "4", "the run's temperature")
     print("1 passed, 0 failed")
 finally:
     program.terminate()

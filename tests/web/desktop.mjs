@@ -29,3 +29,10 @@ export function desktopWindows(seed, language = 'pl', ticks = null) {
   }
   return reports.get(key);
 }
+
+/// The spreadsheet file the desktop saves after its two measured runs with `seed` in `language`
+/// (see desktop_reference.cpp), as a Buffer.
+export function desktopMeasurements(seed, language) {
+  return execFileSync(program, [String(seed), language, 'measurements'],
+                      { stdio: ['ignore', 'pipe', 'ignore'] });
+}

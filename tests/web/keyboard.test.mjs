@@ -74,12 +74,14 @@ test('arrow keys, Home and End move along the menu bar and wrap round', async ()
       ['ArrowRight', 'menuitem', 'Kontynuacja'],
       ['ArrowRight', 'menuitem', 'Restart'],
       ['ArrowRight', 'menuitem', 'Koniec'],
+      ['ArrowRight', 'menuitem', 'Pomiary'],
       ['ArrowRight', 'menuitem', 'Pomoc'],
       ['ArrowRight', 'menuitem', 'Start'],
     ]);
     // a disabled command takes the focus but does nothing
-    await walk(page, [['ArrowLeft', 'menuitem', 'Pomoc'], ['ArrowLeft', 'menuitem', 'Koniec'],
-                      ['ArrowLeft', 'menuitem', 'Restart'], ['Enter', 'menuitem', 'Restart']]);
+    await walk(page, [['ArrowLeft', 'menuitem', 'Pomoc'], ['ArrowLeft', 'menuitem', 'Pomiary'],
+                      ['ArrowLeft', 'menuitem', 'Koniec'], ['ArrowLeft', 'menuitem', 'Restart'],
+                      ['Enter', 'menuitem', 'Restart']]);
     // Restart would have switched Kontynuacja off
     assert.equal((await spoken(page, await mustFind(page, 'menuitem', 'Kontynuacja'))).disabled,
                  undefined, 'Restart while disabled ran');
@@ -109,7 +111,7 @@ test('the Help menu opens and closes by keyboard', async () => {
       [['ArrowUp'], 'O programie', true],
       [['ArrowRight'], 'Start', false],
       [['End', 'Enter'], 'Opis programu', true],
-      [['ArrowLeft'], 'Koniec', false],
+      [['ArrowLeft'], 'Pomiary', false],
       [['ArrowRight', ' '], 'Opis programu', true],
     ];
     for (const [keys, name, open] of cases) {

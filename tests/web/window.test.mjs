@@ -163,11 +163,11 @@ test('every control works by touch', async () => {
 test('Koniec stops both timers and leaves a notice with a way to start again', async () => {
   const cases = [
     { accept: 'de', quit: 'Koniec', ended: 'Program zakończył działanie.',
-      again: 'Uruchom ponownie', how: 'click' },
-    { accept: 'en-US', quit: 'Quit', ended: 'The program has ended.', again: 'Start again',
-      how: 'Enter' },
+      save: 'Zapisz pomiary…', again: 'Uruchom ponownie', how: 'click' },
+    { accept: 'en-US', quit: 'Quit', ended: 'The program has ended.',
+      save: 'Save measurements…', again: 'Start again', how: 'Enter' },
   ];
-  for (const { accept, quit, ended, again, how } of cases) {
+  for (const { accept, quit, ended, save, again, how } of cases) {
     await withBrowser({ language: accept }, async (browser) => {
       const page = await open(browser, '?seed=5', { fakeClock: true });
       await (await mustFind(page, 'menuitem', 'Start')).click();
@@ -187,8 +187,12 @@ test('Koniec stops both timers and leaves a notice with a way to start again', a
       assert.ok(!heard.some((n) => ['menubar', 'image', 'timer', 'slider'].includes(n.role)),
                 `the window is still there:\n${treeText(tree)}`);
       assert.ok(heard.some((n) => n.role === 'StaticText' && n.name === ended), treeText(tree));
+      // the run recorded would be lost: the keyboard is on its saving, and then starting again
       const button = await focused(page);
-      assert.deepEqual([button.role, button.name], ['button', again], 'the focus');
+      assert.deepEqual([button.role, button.name], ['button', save], 'the focus');
+      await page.keyboard.press('Tab');
+      assert.deepEqual([(await focused(page)).role, (await focused(page)).name],
+                       ['button', again], 'the focus after Tab');
 
       await page.keyboard.press('Enter');
       await waitInPage(page, () => document.querySelector('[role="menubar"]')?.checkVisibility());
