@@ -14,7 +14,12 @@ std::string fixed(std::int64_t number, std::int64_t scale, int digits, const std
   const std::int64_t magnitude = negative ? -number : number;
   std::string fraction = std::to_string(magnitude % scale);
   fraction.insert(0, static_cast<std::size_t>(digits) - fraction.size(), '0');
-  return (negative ? "-" : "") + std::to_string(magnitude / scale) + point + fraction;
+  // appended piece by piece: GCC 12 at -O3 misreads "literal" + string as overlapping copies
+  std::string written = negative ? "-" : "";
+  written += std::to_string(magnitude / scale);
+  written += point;
+  written += fraction;
+  return written;
 }
 
 }  // namespace
@@ -44,8 +49,12 @@ std::string svg_number(double value) {
 }
 
 std::string dated(std::string_view pattern, int year, int month, int day) {
-  const auto two = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-  return text::arg(pattern, {std::to_string(year) + '-' + two(month) + '-' + two(day)});
+  std::string date = std::to_string(year);
+  for (const int part : {month, day}) {
+    date += part < 10 ? "-0" : "-";
+    date += std::to_string(part);
+  }
+  return text::arg(pattern, {date});
 }
 
 std::string particles_name(int particles, const text::Catalog& catalog) {
