@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures, under Xvfb, the CPU share of one core that the running program
-# uses while animating 152 particles after "Start", beside the repaint floor,
-# and the time from launch to the first frame on screen.
+# uses while animating 152 particles after "Start", then with the measurement
+# window open beside it as well, beside the repaint floor, and the time from
+# launch to the first frame on screen.
 # Usage: bench/app/cpu_share.sh [build dir, default build/release] [seconds, default 20]
 #        [PNG path: a screenshot of the program at the end, to check the clicks took]
 # Needs xvfb, xdotool and ImageMagick (import).
@@ -49,7 +50,14 @@ measure() {
   xdotool mousemove --window "$window" 18 $((menu_height / 2)) click 1
   sleep 1
   echo "program, 152 particles after Start: $(share "$pid") % of one core"
-  [[ -z "$screenshot" ]] || import -window "$window" "$screenshot"
+  # Pomiary, then Wykres mieszania, by keyboard: the bar starts on Pauza and wraps round
+  xdotool windowfocus --sync "$window"
+  xdotool key F10 Left Left Down Return
+  if xdotool search --sync --onlyvisible --name "^Pomiary mieszania$" > /dev/null; then
+    sleep 1
+    echo "with the measurement window open: $(share "$pid") % of one core"
+  fi
+  [[ -z "$screenshot" ]] || import -window root "$screenshot"
   kill "$pid"
 
   "$floor" &
@@ -61,4 +69,4 @@ measure() {
 }
 
 export program floor seconds screenshot
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f cpu_seconds share measure); measure"
+xvfb-run -a -s "-screen 0 1600x900x24" bash -c "$(declare -f cpu_seconds share measure); measure"

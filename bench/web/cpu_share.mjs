@@ -1,6 +1,7 @@
 // Measures the CPU share of one core that headless chromium's renderer uses while the page
-// animates 152 particles (2N, then Start), beside a bare page that redraws a 480 x 240 canvas
-// every 33 ms (bare_canvas.html), and prints both and their ratio. The renderer's figure sums
+// animates 152 particles (2N, then Start), then with the measurements open beside it as well,
+// beside a bare page that redraws a 480 x 240 canvas every 33 ms (bare_canvas.html), and prints
+// them and their ratios. The renderer's figure sums
 // every renderer process (the idle ones cost nothing); "all" adds the browser, GPU and utility
 // processes. Both pages are shown unscaled, each in a fresh browser, and each line gives the
 // 480 x 240 pictures put per second, since a page late on its timers draws fewer. Each round
@@ -16,6 +17,9 @@ const rounds = Number(process.argv[3] ?? 1);
 const BARE = new URL('bare_canvas.html', import.meta.url);
 // the page's own size, so that it is drawn unscaled, as the bare canvas is
 const VIEWPORT = { width: 634, height: 375 };
+// a laptop's or a projector's screen, where the page is measured with its measurements closed
+// and open (opening them fits the page and the panel into the same room)
+const SCREEN = { width: 1366, height: 768 };
 
 // CPU seconds so far of each of the browser's processes, by process id
 async function cpuTimes(browser) {
@@ -61,8 +65,9 @@ async function share(browser, page) {
   };
 }
 
-async function measurePage() {
-  const browser = await launch(VIEWPORT);
+// the page animating 2N in a browser of `size`; with `measurements`, then with them open too
+async function measurePage(size, measurements = false) {
+  const browser = await launch(size);
   try {
     const page = await open(browser);
     await page.locator('::-p-aria([name="2N"][role="radio"])').click();
@@ -76,6 +81,12 @@ async function measurePage() {
     if (clockAfter === clockBefore) throw new Error(`the clock stood at ${clockAfter}`);
     const particles = await page.$eval('input[type="radio"]:checked', (radio) => radio.value);
     if (particles !== '1') throw new Error('2N is not chosen');
+    if (!measurements) return result;
+    await page.locator('::-p-aria([name="Pomiary"][role="menuitem"])').click();
+    await page.locator('::-p-aria([name="Wykres mieszania"][role="menuitem"])').click();
+    await page.waitForSelector('#measurements[open]');
+    await sleep(1000);
+    result.open = await share(browser, page);
     return result;
   } finally {
     await browser.close();
@@ -96,10 +107,13 @@ async function measureBare() {
 
 const format = (value) => value.toFixed(1).padStart(5);
 const ratios = [];
+const openRatios = [];
 for (let round = 1; round <= rounds; ++round) {
-  const page = await measurePage();
+  const page = await measurePage(VIEWPORT);
   const bare = await measureBare();
+  const screen = await measurePage(SCREEN, true);
   ratios.push(page.renderers / bare.renderers);
+  openRatios.push(screen.open.renderers / screen.renderers);
   const line = (name, figures) =>
     `${name}: renderer ${format(figures.renderers)} %, all ${format(figures.all)} %,` +
     ` ${figures.fps.toFixed(1)} frames/s`;
@@ -110,11 +124,17 @@ for (let round = 1; round <= rounds; ++round) {
     `  ratio: renderer ${(page.renderers / bare.renderers).toFixed(2)},` +
       ` all ${(page.all / bare.all).toFixed(2)}`,
   );
+  console.log(line(`  ${SCREEN.width} x ${SCREEN.height}, measurements closed`, screen));
+  console.log(line(`  ${SCREEN.width} x ${SCREEN.height}, measurements open  `, screen.open));
 }
-ratios.sort((a, b) => a - b);
-const middle = Math.floor(ratios.length / 2);
-const median = ratios.length % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
-console.log(
-  `renderer's CPU share, page / bare canvas: ${median.toFixed(2)}` +
-    (ratios.length > 1 ? ` (median of ${ratios.length}, ${ratios[0].toFixed(2)} to ${ratios.at(-1).toFixed(2)})` : ''),
-);
+// the median of `values`, with their range where there are several
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  const median = sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  return median.toFixed(2) + (sorted.length > 1
+    ? ` (median of ${sorted.length}, ${sorted[0].toFixed(2)} to ${sorted.at(-1).toFixed(2)})`
+    : '');
+}
+console.log(`renderer's CPU share, page / bare canvas: ${summary(ratios)}`);
+console.log(`renderer's CPU share, measurements open / closed: ${summary(openRatios)}`);

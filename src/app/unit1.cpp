@@ -267,12 +267,15 @@ void TForm1::Wykresmieszania1Click() {
   if (!measurements_) {
     measurements_ = new MeasurementWindow(session_.recording(), this);
     measurements_->adjustSize();
-    // beside the main window, inside the screen
+    // beside the main window, right or else left of it, inside the screen
     const QRect screen = this->screen()->availableGeometry();
-    QPoint place = frameGeometry().topRight() + QPoint(8, 0);
-    place.setX(std::min(place.x(), screen.right() - measurements_->frameGeometry().width()));
-    place.setX(std::max(place.x(), screen.left()));
-    measurements_->move(place);
+    const int width = measurements_->frameGeometry().width();
+    int left = frameGeometry().right() + 8;
+    if (left + width > screen.right() && frameGeometry().left() - 8 - width >= screen.left()) {
+      left = frameGeometry().left() - 8 - width;
+    }
+    left = std::max(std::min(left, screen.right() - width), screen.left());
+    measurements_->move(left, frameGeometry().top());
   }
   measurements_->show();
   measurements_->raise();

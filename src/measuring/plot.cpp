@@ -85,6 +85,41 @@ TimeAxis time_axis(std::int64_t longest_milliseconds) {
   return {static_cast<int>((longest + 599'999) / 600'000) * 600, 600};
 }
 
+// The ticks of `run` its line goes through, in order; `column` gives a tick's pixel column. A
+// tick between two of its value is left out, as it lies on the line through them. Where a
+// column holds several ticks, only its first, its last, its lowest and its highest are kept:
+// the line drawn through them covers the same pixels, and drawing stays cheap however long the
+// run.
+template <typename Column>
+std::vector<int> drawn_ticks(const RunRecord& run, Column column) {
+  const auto share = [&run](int tick) { return run.ticks[static_cast<std::size_t>(tick)].gauge1; };
+  const int last = run.last_tick();
+  std::vector<int> ticks;
+  for (int first = 0; first <= last;) {
+    int end = first;  // past the column's last tick
+    int lowest = first, highest = first;
+    while (end <= last && column(end) == column(first)) {
+      if (share(end) < share(lowest)) lowest = end;
+      if (share(end) > share(highest)) highest = end;
+      ++end;
+    }
+    for (const int tick : {first, std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+      if (ticks.empty() || ticks.back() < tick) ticks.push_back(tick);
+    }
+    first = end;
+  }
+  // no tick left that lies on the line through its neighbours at the same value
+  std::vector<int> kept;
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    if (i > 0 && i + 1 < ticks.size() && share(ticks[i - 1]) == share(ticks[i]) &&
+        share(ticks[i + 1]) == share(ticks[i])) {
+      continue;
+    }
+    kept.push_back(ticks[i]);
+  }
+  return kept;
+}
+
 class Svg {
  public:
   void Line(double x1, double y1, double x2, double y2, std::string_view colour, double width,
@@ -103,7 +138,7 @@ class Svg {
   }
   void Polyline(const std::string& points, const LineStyle& style) {
     out_ += "<polyline fill=\"none\" stroke=\"" + std::string(style.colour) +
-            "\" stroke-width=\"2\" stroke-linejoin=\"round\"";
+            "\" stroke-width=\"2\"";
     Dashes(style.dashes);
     out_ += " points=\"" + points + "\"/>\n";
   }
@@ -198,14 +233,14 @@ std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
     const auto share = [&run](int tick) {
       return run.ticks[static_cast<std::size_t>(tick)].gauge1;
     };
-    for (int tick = 0; tick <= last; ++tick) {
-      const int value = share(tick);
-      // a tick between two of its value lies on the line through them
-      if (tick > 0 && tick < last && share(tick - 1) == value && share(tick + 1) == value) {
-        continue;
-      }
+    const auto point = [&](int tick) {
       if (!points.empty()) points += ' ';
-      points += svg_number(x_of(tick_milliseconds(tick))) + ',' + svg_number(y_of(value));
+      points += svg_number(x_of(tick_milliseconds(tick))) + ',' + svg_number(y_of(share(tick)));
+    };
+    for (const int tick : drawn_ticks(run, [&](int tick) {
+           return static_cast<int>(x_of(tick_milliseconds(tick)) - kLeft);
+         })) {
+      point(tick);
     }
     // a run of one tick is a point: a line of no length shows nothing, so it gets a short one
     if (last == 0) points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y_of(share(0)));

@@ -23,9 +23,11 @@ std::string plot_description(const Recording& recording, const text::Catalog& ca
 
 /// The plot of the last kPlottedRuns runs, in the catalogue's language: axes with ticks and
 /// labels, a line at 50 % (complete mixing), each run a polyline through its recorded ticks
-/// (a tick between two of the same value is left out: it lies on the line) told apart by
-/// colour and dash pattern, and a legend; its title and description (plot_description) for
-/// assistive technology.
+/// told apart by colour and dash pattern, and a legend; its title and description
+/// (plot_description) for assistive technology. A tick between two of the same value is left
+/// out, as it lies on the line; where a pixel column holds several ticks (a run longer than the
+/// time axis has pixels), only its first, last, lowest and highest are kept, which draw the
+/// same pixels.
 std::string plot_svg(const Recording& recording, const text::Catalog& catalog);
 
 }  // namespace measuring
