@@ -4,37 +4,48 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="14"/>
+        <location filename="../src/app/command_line.cpp" line="15"/>
         <source>Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.
 Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,
 dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje
 prędkości cząsteczek z rozkładem Maxwella. Program używa języka pulpitu, jeśli
-ma na niego tłumaczenie (angielskie), a w pozostałych przypadkach polskiego.
-Okno wymaga graficznego pulpitu.</source>
+ma na niego tłumaczenie, a w pozostałych przypadkach polskiego; --language
+wybiera inny. Okno wymaga graficznego pulpitu.</source>
         <translation>Merenka w gazach: two gases diffusing into each other, molecule by molecule.
 A red and a yellow gas fill the two halves of a vessel; &quot;Start&quot; removes the
 partition, two gauges follow how the left half mixes and a histogram compares
 the speeds of the molecules with the Maxwell distribution. The program speaks
-the desktop&apos;s language where it has a translation (English), Polish otherwise.
-The window needs a graphical desktop.</translation>
+the desktop&apos;s language where it has a translation, Polish otherwise; --language
+chooses another. The window needs a graphical desktop.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="25"/>
+        <location filename="../src/app/command_line.cpp" line="26"/>
         <source>Wyświetla tę pomoc i kończy działanie.</source>
         <translation>Display this help and exit.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="27"/>
+        <location filename="../src/app/command_line.cpp" line="28"/>
         <source>Wyświetla informacje o wersji i kończy działanie.</source>
         <translation>Display version information and exit.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="31"/>
+        <location filename="../src/app/command_line.cpp" line="32"/>
         <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do 4294967295. Przy tym samym N te same ustawienia i te same polecenia dają ten sam eksperyment: pierwsze rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem.</source>
         <translation>Seed the random number generator with N, a whole number from 0 to 4294967295. With the same N, the same settings and the same commands give the same experiment: the first state and every rebuild (Restart, temperature, particle count) draw from a generator seeded with N instead of the clock.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="61"/>
+        <location filename="../src/app/command_line.cpp" line="42"/>
+        <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
+        <translation>Show the program in the language of CODE instead of the desktop&apos;s; the codes: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="47"/>
+        <source>KOD</source>
+        <extracomment>the value of --language, as --help names it</extracomment>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="72"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -43,22 +54,27 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="68"/>
+        <location filename="../src/app/command_line.cpp" line="79"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="75"/>
+        <location filename="../src/app/command_line.cpp" line="86"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.</source>
         <translation>the seed &apos;%1&apos; is not a whole number from 0 to 4294967295 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="86"/>
+        <location filename="../src/app/command_line.cpp" line="95"/>
+        <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
+        <translation>the program does not speak the language &apos;%1&apos;; the codes of those it speaks: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="106"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="95"/>
+        <location filename="../src/app/command_line.cpp" line="115"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -127,6 +143,15 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <location filename="../src/text/program_texts.h" line="141"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="227"/>
+        <source>Polski</source>
+        <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -334,35 +359,45 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="226"/>
+        <location filename="../src/text/program_texts.h" line="232"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="233"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="229"/>
+        <location filename="../src/text/program_texts.h" line="235"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>The measurements are lost when the program starts again. Save them first:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="231"/>
+        <location filename="../src/text/program_texts.h" line="237"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to 4294967295 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="238"/>
+        <location filename="../src/text/program_texts.h" line="244"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="246"/>
+        <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
+        <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="248"/>
+        <source>Języki programu</source>
+        <translation>The program&apos;s languages</translation>
     </message>
 </context>
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="241"/>
+        <location filename="../src/text/program_texts.h" line="251"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -486,7 +521,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="285"/>
+        <location filename="../src/app/unit1.cpp" line="288"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>

@@ -30,11 +30,13 @@ async function cpuTimes(browser) {
 }
 
 // counts the 480 x 240 pictures the page puts from now on; a method looked up at each call, so
-// the count starts whenever this runs
+// the count starts whenever this runs, and is wrapped once however often it runs
 function countFrames(page) {
   return page.evaluate(() => {
-    const put = CanvasRenderingContext2D.prototype.putImageData;
+    const counted = window.framesPut !== undefined;
     window.framesPut = 0;
+    if (counted) return;
+    const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
       if (image.width === 480 && image.height === 240) window.framesPut += 1;
       return put.call(this, image, ...rest);

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "app/translation.h"
 #include "run_control/seed.h"
 
 const char kProgramVersion[] = MERENKA_VERSION;
@@ -17,8 +18,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
       "Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,\n"
       "dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje\n"
       "prędkości cząsteczek z rozkładem Maxwella. Program używa języka pulpitu, jeśli\n"
-      "ma na niego tłumaczenie (angielskie), a w pozostałych przypadkach polskiego.\n"
-      "Okno wymaga graficznego pulpitu."));
+      "ma na niego tłumaczenie, a w pozostałych przypadkach polskiego; --language\n"
+      "wybiera inny. Okno wymaga graficznego pulpitu."));
   // declared here rather than by addHelpOption, which also offers --help-all
   const QCommandLineOption help(
       {"h", "help"},
@@ -35,9 +36,19 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
           "rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub "
           "liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem."),
       QStringLiteral("N"));
+  const QString codes = languageCodes();
+  const QCommandLineOption language(
+      "language",
+      QCoreApplication::translate(
+          "CommandLine",
+          "Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.")
+          .arg(codes),
+      //: the value of --language, as --help names it
+      QCoreApplication::translate("CommandLine", "KOD"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(seed);
+  parser.addOption(language);
   // Qt's own options, such as -style Fusion, are left for the QApplication to read
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const char* flag : {"reverse", "nograb", "dograb", "sync"}) {
@@ -77,6 +88,15 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
               "ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.")
               .arg(text));
     }
+  }
+  for (const QString& code : parser.values(language)) {
+    const std::optional<QString> offered = offeredLanguage(code);
+    if (!offered) {
+      return mistake(QCoreApplication::translate(
+                         "CommandLine", "program nie zna języka „%1”; kody języków, które zna: %2.")
+                         .arg(code, codes));
+    }
+    outcome.language = *offered;
   }
   if (parser.isSet(help)) {
     outcome.openWindow = false;

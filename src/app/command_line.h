@@ -1,4 +1,5 @@
-// The program's command line: --help, --version and --seed, read before any window exists.
+// The program's command line: --help, --version, --seed and --language, read before any window
+// exists.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,8 @@ struct CommandLineOutcome {
   QString error;
   /// The seed of --seed N; none when the generator is to be seeded from the clock.
   std::optional<std::uint32_t> seed;
+  /// The language of --language CODE, in lower case; empty for the desktop's.
+  QString language;
 };
 
 /// The program's name as typed in a terminal, and its version.

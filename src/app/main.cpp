@@ -22,13 +22,18 @@ void load_tahoma() {
 }
 
 // --help, --version and mistakes in the arguments answer without a display: a
-// QCoreApplication, which needs none, reads them in the desktop's language. The
-// guard words its messages while the same translators stand, since the
-// QApplication it watches fails before any could be installed there.
+// QCoreApplication, which needs none, reads them in the desktop's language, or in the one
+// --language names, once it is known. The guard words its messages while the same
+// translators stand, since the QApplication it watches fails before any could be installed
+// there.
 CommandLineOutcome readArguments(int& argc, char** argv, std::optional<DisplayGuard>& guard) {
   const QCoreApplication reader(argc, argv);
   installDesktopTranslations();
   CommandLineOutcome outcome = readCommandLine(QCoreApplication::arguments());
+  if (!outcome.language.isEmpty()) {
+    installTranslations(outcome.language);
+    outcome = readCommandLine(QCoreApplication::arguments());
+  }
   if (outcome.openWindow) guard.emplace(QCoreApplication::arguments());
   return outcome;
 }
@@ -49,7 +54,11 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("pl.korvel.merenka_w_gazach"));
   QApplication app(argc, argv);
   guard.reset();
-  installDesktopTranslations();
+  if (arguments.language.isEmpty()) {
+    installDesktopTranslations();
+  } else {
+    installTranslations(arguments.language);
+  }
   load_tahoma();
   useClassicPalette();
   TForm1 Form1(nullptr, arguments.seed);

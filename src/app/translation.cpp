@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <string>
+#include <vector>
+
+#include "text/language.h"
 
 namespace {
 
@@ -38,13 +42,29 @@ QStringList translatedLanguages() {
   return languages;
 }
 
+namespace {
+
+std::vector<std::string> standard(const QStringList& list) {
+  std::vector<std::string> items;
+  for (const QString& item : list) items.push_back(item.toStdString());
+  return items;
+}
+
+}  // namespace
+
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& translated) {
-  const QString source = QString::fromLatin1(kSourceLanguage);
-  for (const QString& name : uiLanguages) {
-    const QString language = QLocale::languageToCode(QLocale(name).language());
-    if (language == source || translated.contains(language)) return language;
-  }
-  return source;
+  return QString::fromStdString(text::choose_language(standard(uiLanguages), standard(translated)));
+}
+
+QString languageCodes() {
+  return QString::fromStdString(text::language_codes(standard(translatedLanguages())));
+}
+
+std::optional<QString> offeredLanguage(const QString& code) {
+  const std::optional<std::string> offered =
+      text::offered_language(code.toStdString(), standard(translatedLanguages()));
+  if (!offered) return std::nullopt;
+  return QString::fromStdString(*offered);
 }
 
 void installTranslations(const QString& language) {

@@ -4,9 +4,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "text/language.h"
 
 /// The language the program's texts are written in.
-inline constexpr char kSourceLanguage[] = "pl";
+inline constexpr const char* kSourceLanguage = text::kSourceLanguage.data();
+
+/// `code` in lower case when the program speaks that language (see text::offered_language).
+std::optional<QString> offeredLanguage(const QString& code);
+
+/// The codes of the languages the program speaks, Polish first: "pl, en, uk".
+QString languageCodes();
 
 /// The languages of the embedded translations, as ISO 639 codes, e.g. {"en"}.
 QStringList translatedLanguages();

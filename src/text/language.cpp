@@ -17,6 +17,23 @@ std::string language_code(std::string_view tag) {
 
 }  // namespace
 
+std::optional<std::string> offered_language(std::string_view code,
+                                            std::span<const std::string> translated) {
+  const std::string lower = language_code(code);
+  if (lower.size() != code.size()) return std::nullopt;
+  if (lower == kSourceLanguage ||
+      std::find(translated.begin(), translated.end(), lower) != translated.end()) {
+    return lower;
+  }
+  return std::nullopt;
+}
+
+std::string language_codes(std::span<const std::string> translated) {
+  std::string codes(kSourceLanguage);
+  for (const std::string& code : translated) codes += ", " + code;
+  return codes;
+}
+
 std::string choose_language(std::span<const std::string> preferred,
                             std::span<const std::string> translated) {
   for (const std::string& tag : preferred) {

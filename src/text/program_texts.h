@@ -221,6 +221,12 @@ inline constexpr Translatable kParagraphs[] = {
 };
 }  // namespace description
 
+/// The language's own name, in the list a pupil chooses from.
+namespace language {
+//: the name of this language in this language, as a pupil looks for it: English, Українська
+inline constexpr Translatable kName = TRANSLATABLE("Language", "Polski");
+}  // namespace language
+
 /// What only the page says: a page cannot close its tab, and it reads its seed from its address.
 namespace page {
 inline constexpr Translatable kEnded = TRANSLATABLE("Page", "Program zakończył działanie.");
@@ -236,6 +242,10 @@ inline constexpr Translatable kSeedRefused = TRANSLATABLE(
 /// program that do not belong together)
 inline constexpr Translatable kMissingName =
     TRANSLATABLE("Page", "Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.");
+/// %1: the language code as the address gave it; %2: the codes of the languages there are
+inline constexpr Translatable kLanguageRefused = TRANSLATABLE(
+    "Page", "Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.");
+inline constexpr Translatable kLanguages = TRANSLATABLE("Page", "Języki programu");
 /// Shown in every language the page has when the browser cannot start the program at all: the
 /// language is chosen by the program, which is then not there to choose it.
 inline constexpr Translatable kCannotStart = TRANSLATABLE(

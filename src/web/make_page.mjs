@@ -1,10 +1,12 @@
 // Makes the page: one HTML file that holds everything, so that it opens from a USB stick with a
-// double click. Into the document (page.html) go the translations of every language, read from
-// the Qt Linguist files the desktop program's translations come from, the banner picture, the
-// program's WebAssembly, deflated (see inflate.js), and the script that runs it.
+// double click. Into the document (page.html) go, first, the program's WebAssembly, deflated,
+// with what inflates it and starts its compiling (inflate.js, page_program.js); then the
+// translations of every language, read from the Qt Linguist files the desktop program's
+// translations come from, the banner picture and the script that runs the program.
 //   node make_page.mjs OUTPUT.html page.html PROGRAM.js PROGRAM.wasm BANNER.jpg merenka_en.ts ...
 import { readFileSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { basename, dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { deflateRawSync } from 'node:zlib';
 
 const [output, shell, program, wasm, banner, ...translationFiles] = process.argv.slice(2);
@@ -12,6 +14,8 @@ const [output, shell, program, wasm, banner, ...translationFiles] = process.argv
 // the context of the one text the page shows when its program cannot start: it is shown in
 // every language, as choosing one is the program's work
 const CANNOT_START = 'PageCannotStart';
+// the context of each language's own name, for the list a pupil chooses from
+const LANGUAGE = 'Language';
 
 // the five entities and numeric references Linguist writes
 function unescape(text) {
@@ -46,6 +50,7 @@ function entriesOf(ts) {
 // per language, its translations as [context, source, translation]
 const texts = {};
 const cannotStart = [];
+const languages = [];
 for (const file of translationFiles) {
   const language = /^merenka_(.+)\.ts$/.exec(basename(file))[1];
   const entries = entriesOf(readFileSync(file, 'utf8')).filter((e) => e.translation !== null);
@@ -54,24 +59,38 @@ for (const file of translationFiles) {
     if (!cannotStart.length) cannotStart.push({ language: 'pl', text: entry.source });
     cannotStart.push({ language, text: entry.translation });
   }
+  for (const entry of entries.filter((e) => e.context === LANGUAGE)) {
+    if (!languages.length) languages.push({ code: 'pl', name: entry.source });
+    languages.push({ code: language, name: entry.translation });
+  }
 }
 
 const programWasm = readFileSync(wasm);
+const here = dirname(fileURLToPath(import.meta.url));
 // a value as script, safe inside a <script> element
 const literal = (value) => JSON.stringify(value).replace(/<\//g, '<\\/');
 const data = {
   PAGE_TEXTS: texts,
   PAGE_CANNOT_START: cannotStart,
+  PAGE_LANGUAGES: languages,
   PAGE_BANNER: `data:image/jpeg;base64,${readFileSync(banner).toString('base64')}`,
+};
+const variables = (values) => Object.entries(values)
+  .map(([name, value]) => `var ${name} = ${literal(value)};`).join('\n');
+const wasmData = {
   PAGE_WASM: {
     size: programWasm.length,
     deflated: deflateRawSync(programWasm, { level: 9 }).toString('base64'),
   },
 };
-const script = Object.entries(data).map(([name, value]) => `var ${name} = ${literal(value)};`)
-  .join('\n');
-const page = readFileSync(shell, 'utf8');
-if (!page.includes('{{{ SCRIPT }}}')) throw new Error(`${shell} has no {{{ SCRIPT }}}`);
-const programScript = readFileSync(program, 'utf8');
-writeFileSync(output,
-              page.replace('{{{ SCRIPT }}}', () => `<script>\n${script}\n${programScript}</script>`));
+const scripts = {
+  '{{{ PROGRAM }}}': [variables(wasmData), readFileSync(join(here, 'inflate.js'), 'utf8'),
+                      readFileSync(join(here, 'page_program.js'), 'utf8')],
+  '{{{ SCRIPT }}}': [variables(data), readFileSync(program, 'utf8')],
+};
+let page = readFileSync(shell, 'utf8');
+for (const [mark, parts] of Object.entries(scripts)) {
+  if (!page.includes(mark)) throw new Error(`${shell} has no ${mark}`);
+  page = page.replace(mark, () => `<script>\n${parts.join('\n')}</script>`);
+}
+writeFileSync(output, page);

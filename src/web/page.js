@@ -16,10 +16,11 @@
   // a string the core returns, or null for none
   const fromCore = function (pointer) { return pointer ? UTF8ToString(pointer) : null; };
   const core = {
-    chooseLanguage: function (preferred, translated) {
-      return fromCore(Module.ccall('merenka_choose_language', 'number', ['string', 'string'],
-                                   [preferred, translated]));
+    chooseLanguage: function (preferred, translated, asked) {
+      return fromCore(Module.ccall('merenka_choose_language', 'number',
+                                   ['string', 'string', 'string'], [preferred, translated, asked]));
     },
+    languageRefused: function () { return fromCore(Module._merenka_language_refused()); },
     addTranslation: function (entry) {
       Module.ccall('merenka_add_translation', null, ['string', 'string', 'string'], entry);
     },
@@ -497,7 +498,11 @@
       [menu.end, end],
       [menu.plot, openMeasurements],
       [menu.save, saveMeasurements],
-      [menu.description, function () { openDialog(byId('description')); }],
+      [menu.description, function () {
+        // written when first opened: the page starts sooner without it
+        if (!byId('story').hasChildNodes()) fillDescription();
+        openDialog(byId('description'));
+      }],
       [menu.about, function () { openDialog(byId('about')); }],
     ]);
     menubarItems.concat(menu.plot, menu.save, menu.description, menu.about).forEach(function (item) {
@@ -541,22 +546,49 @@
     notice.hidden = false;
   }
 
+  // the list of languages, each in its own, each keeping the rest of the address
+  function listLanguages(current) {
+    const list = byId('languages').querySelector('ul');
+    PAGE_LANGUAGES.forEach(function (language) {
+      const address = new URL(location.href);
+      address.searchParams.set('lang', language.code);
+      const link = document.createElement('a');
+      link.href = address.href;
+      link.lang = language.code;
+      link.hreflang = language.code;
+      link.textContent = language.name;
+      if (language.code === current) link.setAttribute('aria-current', 'true');
+      const item = document.createElement('li');
+      item.appendChild(link);
+      list.appendChild(item);
+    });
+  }
+
   function openPage() {
     const preferred = navigator.languages && navigator.languages.length ? navigator.languages
                                                                         : [navigator.language];
-    const language = core.chooseLanguage(preferred.join(','), Object.keys(PAGE_TEXTS).join(','));
+    const address = new URLSearchParams(location.search);
+    const language = core.chooseLanguage(preferred.join(','), Object.keys(PAGE_TEXTS).join(','),
+                                         address.get('lang'));
     (PAGE_TEXTS[language] || []).forEach(core.addTranslation);
     try {
-      const seed = new URLSearchParams(location.search).get('seed');
+      const seed = address.get('seed');
       const seeded = core.open(seed);
       numbers = byName(core.numbers());
       vesselPixels = core.pixels(numbers.picture.vessel, numbers.vessel);
       speedPixels = core.pixels(numbers.picture.speeds, numbers.speeds);
       nameEverything(language);
-      fillDescription();
       wireDialogs();
       wire();
       if (seed !== null && !seeded) refuseSeed(seed);
+      const refused = core.languageRefused();
+      if (refused !== null) {
+        console.warn('Merenka w gazach: the language "' + address.get('lang') + '" is not one ' +
+                     'the program speaks.');
+        byId('language-refused').textContent = refused;
+        byId('language-refused').hidden = false;
+      }
+      listLanguages(language);
       showRunState();
       showFrame();
       describeViews();

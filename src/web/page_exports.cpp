@@ -42,6 +42,9 @@ struct Page {
 
 std::optional<Page> experiment;
 text::TableCatalog catalog;
+// the language codes the address asked for and the program does not speak, and the codes of
+// those it does
+std::string refused_language, spoken_codes;
 // what a function returning text gives; valid until the next such call
 std::string answer;
 
@@ -145,6 +148,7 @@ constexpr Named<Translatable> kTexts[] = {
     {"csvFile", measurements::kFileName},
     {"plotFile", measurements::kPlotFileName},
     {"saveBeforeLeaving", page::kSaveBeforeLeaving},
+    {"languages", page::kLanguages},
     {"ended", page::kEnded},
     {"startAgain", page::kStartAgain},
     {"seedRefused", page::kSeedRefused},
@@ -234,11 +238,14 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_numbers() {
   return give(std::move(json));
 }
 
-/// The language to show a user who prefers the comma-separated `preferred` (as the browser's
-/// languages), of the page's Polish and the comma-separated `translated`; see
-/// text::choose_language.
+/// The language the page speaks: `asked` (the address's, may be null) when it is one the program
+/// speaks, Polish or one of the comma-separated `translated`; otherwise the first of the
+/// comma-separated `preferred` (the browser's languages) that it speaks, Polish when none is
+/// (see text::choose_language). A language asked for and not spoken is refused (see
+/// merenka_language_refused).
 EMSCRIPTEN_KEEPALIVE const char* merenka_choose_language(const char* preferred,
-                                                         const char* translated) {
+                                                         const char* translated,
+                                                         const char* asked) {
   const auto list = [](const char* csv) {
     std::vector<std::string> items;
     std::string_view rest = csv ? csv : "";
@@ -250,7 +257,23 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_choose_language(const char* preferred,
     }
     return items;
   };
-  return give(text::choose_language(list(preferred), list(translated)));
+  const std::vector<std::string> spoken = list(translated);
+  spoken_codes = text::language_codes(spoken);
+  if (asked) {
+    if (const std::optional<std::string> offered = text::offered_language(asked, spoken)) {
+      return give(*offered);
+    }
+    refused_language = asked;
+  }
+  return give(text::choose_language(list(preferred), spoken));
+}
+
+/// What the page says of a language its address asked for and the program does not speak, in
+/// the page's language; null when none was refused.
+EMSCRIPTEN_KEEPALIVE const char* merenka_language_refused() {
+  if (refused_language.empty()) return nullptr;
+  return give(
+      text::arg(catalog.translate(text::page::kLanguageRefused), {refused_language, spoken_codes}));
 }
 
 /// Files `translation` as the text of the page's language for `source` in `context`.

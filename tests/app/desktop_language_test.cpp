@@ -2,6 +2,8 @@
 // language that setting must lead to in EXPECTED_LANGUAGE.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/translation.h"
 #include "app/unit1.h"
 
@@ -12,7 +14,8 @@ TEST(DesktopLanguage, FollowsTheEnvironment) {
   ASSERT_FALSE(expected.isEmpty()) << "EXPECTED_LANGUAGE is not set";
   EXPECT_EQ(installDesktopTranslations().toStdString(), expected.toStdString());
   TForm1 form;
-  EXPECT_EQ(form.Pauza1->text().toStdString(), expected == "en" ? "Pause" : "Pauza");
+  const std::map<QString, std::string> pause = {{"pl", "Pauza"}, {"en", "Pause"}, {"uk", "Пауза"}};
+  EXPECT_EQ(form.Pauza1->text().toStdString(), pause.at(expected));
 }
 
 }  // namespace

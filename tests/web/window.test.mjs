@@ -9,15 +9,18 @@ import {
   PAGE_URL, advance, mustFind, open, shown, waitInPage, withBrowser,
 } from './browser.mjs';
 
-// the window (the menu bar's parent) as the page lays it out and as the browser shows it
+// the window (the menu bar's parent) with the list of languages under it, as the page lays them
+// out and as the browser shows them
 async function windowBox(page) {
   const bar = await mustFind(page, 'menubar');
-  return bar.evaluate((element) => {
+  const languages = await mustFind(page, 'navigation');
+  return bar.evaluate((element, list) => {
     const window = element.parentElement;
-    const shown = window.getBoundingClientRect();
-    return { width: window.offsetWidth, height: window.offsetHeight,
-             shown: { x: shown.x, y: shown.y, width: shown.width, height: shown.height } };
-  });
+    const top = window.getBoundingClientRect();
+    const bottom = list.getBoundingClientRect();
+    return { width: window.offsetWidth, height: list.offsetTop + list.offsetHeight,
+             shown: { x: top.x, y: top.y, width: top.width, height: bottom.bottom - top.y } };
+  }, languages);
 }
 
 test('the window fits the browser\'s window, centred, in its own proportions', async () => {

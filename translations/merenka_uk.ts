@@ -1,0 +1,673 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="15"/>
+        <source>Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.
+Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,
+dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje
+prędkości cząsteczek z rozkładem Maxwella. Program używa języka pulpitu, jeśli
+ma na niego tłumaczenie, a w pozostałych przypadkach polskiego; --language
+wybiera inny. Okno wymaga graficznego pulpitu.</source>
+        <translation>Merenka w gazach: два гази, що проникають один в одного, молекула за молекулою.
+Червоний і жовтий гази заповнюють дві половини посудини; «Старт» прибирає
+перегородку, два індикатори показують, як змішується ліва половина, а гістограма
+порівнює швидкості молекул із розподілом Максвелла. Програма говорить мовою
+робочого столу, якщо має її переклад, а інакше польською; --language вибирає
+іншу. Вікну потрібен графічний робочий стіл.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="26"/>
+        <source>Wyświetla tę pomoc i kończy działanie.</source>
+        <translation>Показує цю довідку і завершує роботу.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="28"/>
+        <source>Wyświetla informacje o wersji i kończy działanie.</source>
+        <translation>Показує відомості про версію і завершує роботу.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="32"/>
+        <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do 4294967295. Przy tym samym N te same ustawienia i te same polecenia dają ten sam eksperyment: pierwsze rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem.</source>
+        <translation>Задає зерно N генератора випадкових чисел, ціле число від 0 до 4294967295. З тим самим N ті самі налаштування і ті самі команди дають той самий дослід: перше розміщення частинок і кожне наступне (після «Заново», зміни температури чи кількості частинок) береться з генератора, засіяного числом N, а не годинником.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="42"/>
+        <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
+        <translation>Показує програму мовою з кодом КОД замість мови робочого столу; коди: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="47"/>
+        <source>KOD</source>
+        <extracomment>the value of --language, as --help names it</extracomment>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="72"/>
+        <source>%1: %2
+Polecenie „%1 --help” wyświetli więcej informacji.
+</source>
+        <translation>%1: %2
+Команда «%1 --help» покаже більше відомостей.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="79"/>
+        <source>nieoczekiwany argument „%1”.</source>
+        <translation>неочікуваний аргумент «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="86"/>
+        <source>ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.</source>
+        <translation>зерно «%1» не є цілим числом від 0 до 4294967295, записаним лише цифрами.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="95"/>
+        <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
+        <translation>програма не знає мови «%1»; коди мов, які вона знає: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="106"/>
+        <source>Użycie: %1 [opcje]</source>
+        <translation>Використання: %1 [параметри]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="115"/>
+        <source>Copyright (C) KORVEL.
+Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
+w niezmienionej postaci.</source>
+        <translation>Copyright (C) KORVEL.
+Freeware: програма безкоштовна, і передавати її іншим можна лише
+в незміненому вигляді.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="93"/>
+        <source>  zmienna %1 nie jest ustawiona
+</source>
+        <translation>  змінну %1 не задано
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="101"/>
+        <source>%1: okno nie może się otworzyć: nie udało się połączyć z żadnym ekranem.
+</source>
+        <translation>%1: вікно не може відкритися: не вдалося з’єднатися з жодним екраном.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="108"/>
+        <source>Program potrzebuje graficznego pulpitu; uruchom go w sesji pulpitu
+albo na ekranie wirtualnym, na przykład: xvfb-run %1
+</source>
+        <translation>Програмі потрібен графічний робочий стіл; запустіть її в сеансі робочого столу
+або на віртуальному екрані, наприклад: xvfb-run %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="147"/>
+        <source>%1: okno nie może się otworzyć: Qt nie ma wtyczki platformy „%2” (wskazanej przez %3).
+Wtyczki platformy w %4: %5.
+Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
+</source>
+        <translation>%1: вікно не може відкритися: у Qt немає модуля платформи «%2» (заданого через %3).
+Модулі платформи в %4: %5.
+Вкажіть один із них або приберіть %3, і програма використає платформу робочого столу.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="153"/>
+        <source>opcję -platform</source>
+        <extracomment>in the sentences &quot;asked for by ...&quot; and &quot;remove ...&quot;</extracomment>
+        <translation>параметр -platform</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="155"/>
+        <source>zmienną QT_QPA_PLATFORM</source>
+        <extracomment>in the sentences &quot;asked for by ...&quot; and &quot;remove ...&quot;</extracomment>
+        <translation>змінну QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <location filename="../src/app/display_guard.cpp" line="157"/>
+        <source>brak</source>
+        <extracomment>no platform plugins at all</extracomment>
+        <translation>немає</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="141"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="227"/>
+        <source>Polski</source>
+        <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
+        <translation>Українська</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="68"/>
+        <source>Pomiary</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="69"/>
+        <source>Wykres mieszania</source>
+        <translation>Графік змішування</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="70"/>
+        <source>Zapisz pomiary…</source>
+        <translation>Зберегти вимірювання…</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="71"/>
+        <source>Pomiary mieszania</source>
+        <translation>Вимірювання змішування</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="72"/>
+        <source>Zapisz wykres…</source>
+        <translation>Зберегти графік…</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="73"/>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="76"/>
+        <source>,</source>
+        <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="78"/>
+        <source>Wykres mieszania gazów</source>
+        <translation>Графік змішування газів</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="79"/>
+        <location filename="../src/text/program_texts.h" line="116"/>
+        <source>czas [s]</source>
+        <translation>час [с]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="81"/>
+        <source>udział czerwonego gazu w lewej połowie [%]</source>
+        <translation>частка червоного газу в лівій половині [%]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="82"/>
+        <source>pełne wymieszanie</source>
+        <translation>повне змішування</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="84"/>
+        <source>przebieg %1: T = %2, %3</source>
+        <translation>дослід %1: T = %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="86"/>
+        <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
+        <translation>Вимірювань ще немає: команда Старт починає дослід.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="89"/>
+        <source>Przebieg %1 (T = %2, %3) trwał %4 s.</source>
+        <translation>Дослід %1 (T = %2, %3) тривав %4 с.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="92"/>
+        <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
+        <translation>Частка червоного газу знизилася до %1 % через %2 с.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="95"/>
+        <source>Udział czerwonego gazu nie spadł do %1 %.</source>
+        <translation>Частка червоного газу не знизилася до %1 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="97"/>
+        <source>Zapis przebiegu skończył się po 30 minutach.</source>
+        <translation>Запис досліду закінчився через 30 хвилин.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="99"/>
+        <source>Czasy mieszania</source>
+        <translation>Час змішування</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="100"/>
+        <source>Przebieg</source>
+        <translation>Дослід</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="101"/>
+        <source>Temperatura</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="102"/>
+        <source>Cząstki</source>
+        <translation>Частинки</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="103"/>
+        <source>Ziarno</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="104"/>
+        <source>Czas trwania [s]</source>
+        <translation>Тривалість [с]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="106"/>
+        <source>Do %1 % [s]</source>
+        <translation>До %1 % [с]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="108"/>
+        <source>—</source>
+        <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="111"/>
+        <source>przebieg</source>
+        <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
+        <translation>дослід</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="112"/>
+        <source>temperatura</source>
+        <translation>температура</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="113"/>
+        <source>cząstki</source>
+        <translation>частинки</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="114"/>
+        <source>ziarno</source>
+        <translation>зерно</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="115"/>
+        <source>takt</source>
+        <translation>такт</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="118"/>
+        <source>czerwony gaz w lewej połowie [%]</source>
+        <translation>червоний газ у лівій половині [%]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="120"/>
+        <source>żółty gaz w lewej połowie [%]</source>
+        <translation>жовтий газ у лівій половині [%]</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="122"/>
+        <source>czerwone cząstki w lewej połowie</source>
+        <translation>червоні частинки в лівій половині</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="124"/>
+        <source>żółte cząstki w lewej połowie</source>
+        <translation>жовті частинки в лівій половині</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="126"/>
+        <source>czerwone cząstki w prawej połowie</source>
+        <translation>червоні частинки в правій половині</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="128"/>
+        <source>żółte cząstki w prawej połowie</source>
+        <translation>жовті частинки в правій половині</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="130"/>
+        <source>pomiary-mieszania-%1.csv</source>
+        <translation>вимірювання-змішування-%1.csv</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="132"/>
+        <source>wykres-mieszania-%1.svg</source>
+        <translation>графік-змішування-%1.svg</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="134"/>
+        <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
+        <translation>Не вдалося зберегти файл %1: %2. Вимірювання залишаються в програмі; збережіть їх в іншому місці.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="232"/>
+        <source>Program zakończył działanie.</source>
+        <translation>Програма завершила роботу.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="233"/>
+        <source>Uruchom ponownie</source>
+        <translation>Запустити знову</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="235"/>
+        <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
+        <translation>Після нового запуску вимірювання зникнуть. Спершу збережіть їх:</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="237"/>
+        <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
+        <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до 4294967295, записане лише цифрами. Цей дослід розміщує частинки випадково, за годинником.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="244"/>
+        <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
+        <translation>Сторінка не може працювати: її скрипт не знайшов у програмі назви «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="246"/>
+        <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
+        <translation>Мови «%1» з адреси сторінки програма не знає; коди мов, які вона знає: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="248"/>
+        <source>Języki programu</source>
+        <translation>Мови програми</translation>
+    </message>
+</context>
+<context>
+    <name>PageCannotStart</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="251"/>
+        <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
+        <translation>Цей браузер не може запустити програму: у ньому немає WebAssembly або його вимкнено. Відкрийте сторінку в сучасному браузері, наприклад Chrome, Edge, Firefox чи Safari.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="20"/>
+        <source>Rozkład prędkości</source>
+        <translation>Розподіл швидкостей</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="21"/>
+        <source>Temperatura</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="22"/>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="23"/>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="25"/>
+        <source>Liczba cząstek</source>
+        <extracomment>the title of a group box 84 pixels wide</extracomment>
+        <translation>Частинки</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="26"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="27"/>
+        <source>2N</source>
+        <translation>2N</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="11"/>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="12"/>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="13"/>
+        <source>Kontynuacja</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="14"/>
+        <source>Restart</source>
+        <translation>Заново</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="15"/>
+        <source>Koniec</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="16"/>
+        <source>Pomoc</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="17"/>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="18"/>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="31"/>
+        <source>Naczynie z gazami</source>
+        <translation>Посудина з газами</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="33"/>
+        <source>Udział czerwonego gazu w lewej połowie naczynia</source>
+        <translation>Частка червоного газу в лівій половині посудини</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="35"/>
+        <source>Udział żółtego gazu w lewej połowie naczynia</source>
+        <translation>Частка жовтого газу в лівій половині посудини</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="38"/>
+        <source>Od Tmin równej %1 do Tmax równej %2</source>
+        <translation>Від Tmin, що дорівнює %1, до Tmax, що дорівнює %2</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="39"/>
+        <source>76 cząstek</source>
+        <translation>76 частинок</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="40"/>
+        <source>152 cząstki</source>
+        <translation>152 частинки</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="41"/>
+        <source>Czas</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="29"/>
+        <source>t=%1</source>
+        <translation>t=%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/unit1.cpp" line="288"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Tform2</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="151"/>
+        <source>Program „Merenka w gazach”, zwany dalej programem,
+jest własnością swojego autora – KORVEL.
+Program jest bezpłatny (freeware), co oznacza,
+że wolno go bez opłat używać i przekazywać innym.
+Programu nie wolno sprzedawać ani przekazywać innym
+za opłatą. Wolno go rozpowszechniać wyłącznie
+w niezmienionej postaci.
+Autor dołożył wszelkich starań, aby program działał
+poprawnie, lecz nie odpowiada za żadne szkody
+wynikłe z jego użycia.</source>
+        <extracomment>Ten lines; each must fit one line of the box, 309 pixels wide in Arial 11 px.</extracomment>
+        <translation>Програма «Merenka w gazach», далі — програма,
+є власністю свого автора — KORVEL.
+Програма безкоштовна (freeware), тобто нею
+можна безплатно користуватися й ділитися.
+Програму не можна продавати чи передавати
+іншим за плату. Поширювати її можна лише
+в незміненому вигляді.
+Автор доклав усіх зусиль, щоб програма
+працювала правильно, але не відповідає
+за жодну шкоду, завдану її використанням.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="146"/>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="147"/>
+        <source>Warunki używania</source>
+        <translation>Умови використання</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="162"/>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+</context>
+<context>
+    <name>Tform3</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="167"/>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="170"/>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Відкрити вебсторінку</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="168"/>
+        <source>Opis zjawiska i poleceń</source>
+        <translation>Опис явища і команд</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="171"/>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="180"/>
+        <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>Явище &lt;blue&gt;дифузії&lt;/blue&gt; полягає в самочинному проникненні молекул в області з меншою концентрацією. Це вирівнювання концентрацій є наслідком хаотичного теплового руху молекул та їхніх безперервних зіткнень.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="185"/>
+        <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>Саме &lt;blue&gt;дифузія&lt;/blue&gt; спричиняє те, що речовини в газоподібному чи рідкому стані змішуються між собою, доки концентрація кожного компонента не стане однаковою в усьому об’ємі. &lt;blue&gt;Дифузія&lt;/blue&gt; — термічно активований процес, тому з підвищенням температури вона пришвидшується. &lt;blue&gt;Дифузія&lt;/blue&gt; належить до явищ перенесення: на шляху до стану рівноваги завжди переноситься речовина, енергія, імпульс або електричний заряд. Оскільки &lt;blue&gt;дифузія&lt;/blue&gt; переносить молекули з місць більшої концентрації в місця меншої концентрації, вона є прикладом &lt;blue&gt;перенесення маси.&lt;/blue&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="195"/>
+        <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>Більше про явища перенесення, зокрема про дифузію, можна прочитати в статті «Дифузія» української Вікіпедії: &lt;link/&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="199"/>
+        <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>Програма показує &lt;blue&gt;змішування&lt;/blue&gt; двох газів: &lt;yellow&gt;«жовтого»&lt;/yellow&gt; і &lt;red&gt;«червоного»&lt;/red&gt;, які спочатку перебувають в окремих посудинах. Команда меню &lt;blue&gt;Старт&lt;/blue&gt; прибирає перегородку, і починається дифузія, а за зміною концентрації можна стежити на індикаторах під посудинами. Команда &lt;blue&gt;Пауза&lt;/blue&gt; зупиняє програму, щоб можна було уважно розглянути положення і швидкості молекул у певну мить. Команда &lt;blue&gt;Продовжити&lt;/blue&gt; дає програмі працювати далі, а команда &lt;blue&gt;Заново&lt;/blue&gt; повертає початковий стан.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="209"/>
+        <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>Кожен газ має характерний, залежний від температури розподіл молекул за швидкостями. Молекули не можуть мати однакових швидкостей, бо зіткнення весь час їх змінюють. Графік показує розподіл молекул за швидкостями разом із функцією розподілу Максвелла для ідеального газу (суцільна лінія). Відмінності зумовлені порівняно «малою» кількістю молекул у моделі. У програмі можна змінювати &lt;blue&gt;температуру газу&lt;/blue&gt; (середню кінетичну енергію молекул) і &lt;blue&gt;кількість&lt;/blue&gt; частинок.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="218"/>
+        <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>Про розподіл Максвелла і тепловий рух молекул можна читати далі у Вікіпедії, починаючи з тієї самої статті: &lt;link/&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDescriptions</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="47"/>
+        <source>Przegroda usunięta.</source>
+        <translation>Перегородку прибрано.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="49"/>
+        <source>Przegroda stoi.</source>
+        <translation>Перегородка на місці.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="51"/>
+        <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
+        <translation>У лівій половині червоних: %1, жовтих: %2. У правій половині червоних: %3, жовтих: %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="55"/>
+        <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
+        <translation>Найбільше частинок, %1, мають швидкість близько %2; крива має максимум при швидкості близько %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="59"/>
+        <source>Średnia prędkość: %1.</source>
+        <translation>Середня швидкість: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="62"/>
+        <source>Szybszych niż %1, poza wykresem: %2.</source>
+        <translation>Швидших за %1, поза графіком: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="174"/>
+        <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
+        <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
+        <translation>https://uk.wikipedia.org/wiki/Дифузія</translation>
+    </message>
+</context>
+</TS>
