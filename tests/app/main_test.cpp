@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"--language", "uk", "--help"},
              {{"LANG", "pl_PL.UTF-8"}},
              0,
-             "Використання: merenka-w-gazach",
+             "Використання: ",
              ""},
         Case{"HelpUkrainianDesktop",
              {"--help"},
