@@ -47,7 +47,7 @@ function entriesOf(ts) {
   return entries;
 }
 
-// per language, its translations as [context, source, translation]
+// per language, its translations as [context, source, translation], as JSON
 const texts = {};
 const cannotStart = [];
 const languages = [];
@@ -69,20 +69,20 @@ const programWasm = readFileSync(wasm);
 const here = dirname(fileURLToPath(import.meta.url));
 // a value as script, safe inside a <script> element
 const literal = (value) => JSON.stringify(value).replace(/<\//g, '<\\/');
+// deflated (see inflate.js) and base64 encoded: the page is a third of the size
+const packed = (bytes) => ({
+  size: bytes.length,
+  deflated: deflateRawSync(bytes, { level: 9 }).toString('base64'),
+});
 const data = {
-  PAGE_TEXTS: texts,
+  PAGE_TEXTS: packed(Buffer.from(JSON.stringify(texts))),
   PAGE_CANNOT_START: cannotStart,
   PAGE_LANGUAGES: languages,
   PAGE_BANNER: `data:image/jpeg;base64,${readFileSync(banner).toString('base64')}`,
 };
 const variables = (values) => Object.entries(values)
   .map(([name, value]) => `var ${name} = ${literal(value)};`).join('\n');
-const wasmData = {
-  PAGE_WASM: {
-    size: programWasm.length,
-    deflated: deflateRawSync(programWasm, { level: 9 }).toString('base64'),
-  },
-};
+const wasmData = { PAGE_WASM: packed(programWasm) };
 const scripts = {
   '{{{ PROGRAM }}}': [variables(wasmData), readFileSync(join(here, 'inflate.js'), 'utf8'),
                       readFileSync(join(here, 'page_program.js'), 'utf8')],

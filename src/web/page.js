@@ -565,12 +565,14 @@
   }
 
   function openPage() {
+    // every language's translations, as [context, source, translation] (see make_page.mjs)
+    const translations = JSON.parse(new TextDecoder().decode(unpack(PAGE_TEXTS)));
     const preferred = navigator.languages && navigator.languages.length ? navigator.languages
                                                                         : [navigator.language];
     const address = new URLSearchParams(location.search);
-    const language = core.chooseLanguage(preferred.join(','), Object.keys(PAGE_TEXTS).join(','),
-                                         address.get('lang'));
-    (PAGE_TEXTS[language] || []).forEach(core.addTranslation);
+    const language = core.chooseLanguage(preferred.join(','),
+                                         Object.keys(translations).join(','), address.get('lang'));
+    (translations[language] || []).forEach(core.addTranslation);
     try {
       const seed = address.get('seed');
       const seeded = core.open(seed);

@@ -1,5 +1,5 @@
-# Installs a configured build into OUT and checks the manual pages there: one
-# in English and one in Polish, each made from the program's help in its own
+# Installs a configured build into OUT and checks the manual pages there: in
+# English, Polish and Ukrainian, each made from the program's help in its own
 # language, with the synopsis help2man finds only when it knows the usage line.
 # Run with -DBUILD=<build folder> -DOUT=<folder> -DGZIP=<gzip>.
 file(REMOVE_RECURSE ${OUT})
@@ -47,3 +47,9 @@ check_page(pl/man1/merenka-w-gazach.1.gz
            ".SH OPIS\nMerenka w gazach: dwa gazy przenikające się"
            ".SH OPCJE" "Zasiewa generator liczb losowych liczbą N"
            ".SH KLAWIATURA" ".SH \"KOD ZAKOŃCZENIA\"" ".SH ŚRODOWISKO")
+check_page(uk/man1/merenka-w-gazach.1.gz
+           ".SH НАЗВА\nmerenka-w-gazach \\- два гази, що проникають"
+           ".SH \"КОРОТКИЙ ОПИС\"\n.B merenka-w-gazach\n"
+           ".SH ОПИС\nMerenka w gazach: два гази"
+           "Задає зерно N генератора випадкових чисел" "\-\-language"
+           ".SH КЛАВІАТУРА" ".SH \"КОД ЗАВЕРШЕННЯ\"" ".SH СЕРЕДОВИЩЕ")

@@ -10,6 +10,7 @@ import { desktopWindows } from './desktop.mjs';
 const languages = [
   { accept: 'de', language: 'pl' },
   { accept: 'en-US', language: 'en' },
+  { accept: 'uk-UA', language: 'uk' },
 ];
 
 test('every control has the desktop\'s name and description, in the same language', async () => {

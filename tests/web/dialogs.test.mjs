@@ -159,9 +159,11 @@ function markedRuns(textbox) {
 
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
 
-test('the information windows hold the desktop\'s texts, in Polish and in English', async () => {
+test('the information windows hold the desktop\'s texts, in Polish, English and Ukrainian',
+     async () => {
   for (const { accept, language } of [{ accept: 'de', language: 'pl' },
-                                      { accept: 'en-US', language: 'en' }]) {
+                                      { accept: 'en-US', language: 'en' },
+                                      { accept: 'uk', language: 'uk' }]) {
     await withBrowser({ language: accept }, async (browser) => {
       const page = await open(browser, '?seed=5');
       const desktop = desktopWindows(5, language);
@@ -174,7 +176,8 @@ test('the information windows hold the desktop\'s texts, in Polish and in Englis
       assert.deepEqual(paragraphs.map(plain), description.paragraphs.map(plain), accept);
       assert.deepEqual(await markedRuns(story), description.marked, accept);
       const link = await mustFind(page, 'link', description.link);
-      assert.equal(await link.evaluate((a) => a.href), description.link);
+      // the browser gives the address's letters beyond ASCII percent-encoded
+      assert.equal(decodeURI(await link.evaluate((a) => a.href)), description.link);
       await page.keyboard.press('Escape');
       await waitInPage(page, () => document.activeElement.getAttribute('role') === 'menuitem');
 
