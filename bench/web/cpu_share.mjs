@@ -7,7 +7,8 @@
 // 480 x 240 pictures put per second, since a page late on its timers draws fewer. Each round
 // measures the page, then the bare page; with several rounds, which a shared machine needs,
 // the ratio is also given as the median of the rounds with its range.
-// Usage: node bench/web/cpu_share.mjs [seconds, default 20] [rounds, default 1]
+// Usage: node bench/web/cpu_share.mjs [seconds, default 20] [rounds, default 1]; MERENKA_PAGE
+// names another build of the page, such as an older one to compare with
 // Needs the page (scripts/web.sh) and tests/web's packages (cd tests/web && npm ci).
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch, open } from '../../tests/web/browser.mjs';
@@ -83,7 +84,8 @@ async function measurePage(size, measurements = false) {
     if (clockAfter === clockBefore) throw new Error(`the clock stood at ${clockAfter}`);
     const particles = await page.$eval('input[type="radio"]:checked', (radio) => radio.value);
     if (particles !== '1') throw new Error('2N is not chosen');
-    if (!measurements) return result;
+    // a page from before the measurements has none to open
+    if (!measurements || !(await page.$('#measurements-item'))) return result;
     await page.locator('::-p-aria([name="Pomiary"][role="menuitem"])').click();
     await page.locator('::-p-aria([name="Wykres mieszania"][role="menuitem"])').click();
     await page.waitForSelector('#measurements[open]');
@@ -115,7 +117,7 @@ for (let round = 1; round <= rounds; ++round) {
   const bare = await measureBare();
   const screen = await measurePage(SCREEN, true);
   ratios.push(page.renderers / bare.renderers);
-  openRatios.push(screen.open.renderers / screen.renderers);
+  if (screen.open) openRatios.push(screen.open.renderers / screen.renderers);
   const line = (name, figures) =>
     `${name}: renderer ${format(figures.renderers)} %, all ${format(figures.all)} %,` +
     ` ${figures.fps.toFixed(1)} frames/s`;
@@ -127,7 +129,9 @@ for (let round = 1; round <= rounds; ++round) {
       ` all ${(page.all / bare.all).toFixed(2)}`,
   );
   console.log(line(`  ${SCREEN.width} x ${SCREEN.height}, measurements closed`, screen));
-  console.log(line(`  ${SCREEN.width} x ${SCREEN.height}, measurements open  `, screen.open));
+  if (screen.open) {
+    console.log(line(`  ${SCREEN.width} x ${SCREEN.height}, measurements open  `, screen.open));
+  }
 }
 // the median of `values`, with their range where there are several
 function summary(values) {
@@ -139,4 +143,6 @@ function summary(values) {
     : '');
 }
 console.log(`renderer's CPU share, page / bare canvas: ${summary(ratios)}`);
-console.log(`renderer's CPU share, measurements open / closed: ${summary(openRatios)}`);
+if (openRatios.length) {
+  console.log(`renderer's CPU share, measurements open / closed: ${summary(openRatios)}`);
+}

@@ -43,6 +43,7 @@
                                    [name, year, month, day]));
     },
     plotSvg: function () { return fromCore(Module._merenka_plot_svg()); },
+    plotDescription: function () { return fromCore(Module._merenka_plot_description()); },
     mixingTable: function () { return JSON.parse(fromCore(Module._merenka_mixing_table())); },
     // the bytes as the core wrote them: decoding them as text would drop the byte-order mark
     spreadsheetPart: function (part) {
@@ -137,6 +138,9 @@
     });
     document.querySelectorAll('[data-title]').forEach(function (element) {
       element.title = core.text(element.dataset.title);
+    });
+    document.querySelectorAll('[data-alt]').forEach(function (element) {
+      element.alt = core.text(element.dataset.alt);
     });
     byId('web-link').href = core.text('webAddress');
     temperature.min = core.state(numbers.state.minTemperature);
@@ -398,29 +402,41 @@
     refreshMeasurements();
   }
 
+  // `cells` written into the row `line` of `tag` cells, touching only what changed: each write
+  // costs the browser a layout
+  function fillRow(line, cells, tag) {
+    while (line.cells.length > cells.length) line.lastElementChild.remove();
+    cells.forEach(function (text, i) {
+      let cell = line.cells[i];
+      if (!cell) {
+        cell = document.createElement(tag);
+        if (tag === 'th') cell.scope = 'col';
+        line.appendChild(cell);
+      }
+      if (cell.textContent !== text) cell.textContent = text;
+    });
+  }
+
   function refreshMeasurements() {
     const revision = core.state(numbers.state.measurementsRevision);
     if (revision === measurementsShown) return;
     measurementsShown = revision;
-    // the core's own SVG, its texts escaped there
-    byId('plot').innerHTML = core.plotSvg();
+    // the core's own SVG, shown as a picture: the browser draws it once, not as a document of
+    // its own to lay out; what it shows is said beside it
+    const plot = byId('plot');
+    const previous = plot.src;
+    plot.src = URL.createObjectURL(new Blob([core.plotSvg()], { type: 'image/svg+xml' }));
+    if (previous) URL.revokeObjectURL(previous);
+    byId('plot-description').textContent = core.plotDescription();
     const table = core.mixingTable();
-    const row = function (cells, tag) {
-      const line = document.createElement('tr');
-      cells.forEach(function (text) {
-        const cell = document.createElement(tag);
-        if (tag === 'th') cell.scope = 'col';
-        cell.textContent = text;
-        line.appendChild(cell);
-      });
-      return line;
-    };
-    byId('times').querySelector('thead').replaceChildren(row(table.headings, 'th'));
-    byId('times').querySelector('tbody').replaceChildren.apply(
-        byId('times').querySelector('tbody'),
-        table.rows.map(function (cells) { return row(cells, 'td'); }));
-    const last = byId('times').querySelector('tbody tr:last-child');
-    if (last) last.scrollIntoView({ block: 'nearest' });
+    const times = byId('times');
+    fillRow(times.querySelector('thead tr'), table.headings, 'th');
+    const body = times.querySelector('tbody');
+    while (body.rows.length > table.rows.length) body.lastElementChild.remove();
+    table.rows.forEach(function (cells, i) {
+      fillRow(body.rows[i] || body.insertRow(), cells, 'td');
+    });
+    if (body.rows.length) body.rows[body.rows.length - 1].scrollIntoView({ block: 'nearest' });
   }
 
   function openMeasurements() {

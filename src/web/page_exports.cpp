@@ -145,6 +145,7 @@ constexpr Named<Translatable> kTexts[] = {
     {"savePlot", measurements::kSavePlot},
     {"close", measurements::kClose},
     {"tableName", measurements::kTableName},
+    {"plotName", measurements::kPlotName},
     {"csvFile", measurements::kFileName},
     {"plotFile", measurements::kPlotFileName},
     {"saveBeforeLeaving", page::kSaveBeforeLeaving},
@@ -321,6 +322,12 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_dated_text(const char* name, int year, 
 EMSCRIPTEN_KEEPALIVE const char* merenka_plot_svg() {
   if (!experiment) return give("");
   return give(measuring::plot_svg(experiment->session.recording(), catalog));
+}
+
+/// What the mixing plot shows, in words.
+EMSCRIPTEN_KEEPALIVE const char* merenka_plot_description() {
+  if (!experiment) return give("");
+  return give(measuring::plot_description(experiment->session.recording(), catalog));
 }
 
 /// The table of times to mixing as JSON: {"headings": [...], "rows": [[...], ...]}.

@@ -54,9 +54,10 @@ test('a browser without WebAssembly gets a notice in place of the window', async
     const notice = await shownAlert(page);
     const paragraphs = await notice.evaluate((e) => [...e.children].map((p) => [p.lang,
                                                                               p.textContent]));
-    assert.deepEqual(paragraphs.map((p) => p[0]), ['pl', 'en']);
+    assert.deepEqual(paragraphs.map((p) => p[0]), ['pl', 'en', 'uk']);
     assert.match(paragraphs[0][1], /^Ta przeglądarka nie może uruchomić programu/);
     assert.match(paragraphs[1][1], /^This browser cannot run the program/);
+    assert.match(paragraphs[2][1], /^Цей браузер не може запустити програму/);
     assert.equal(await byRole(page, 'menubar'), null, 'the window is shown without its program');
   });
 });
