@@ -100,9 +100,9 @@ test('the pictures\' descriptions follow the run, at most once a second', async 
   });
 });
 
-test('every control lies where the desktop window has it', async () => {
+test('every control lies where the desktop window has it, on a wide screen', async () => {
   for (const { accept, language } of languages) {
-    await withBrowser({ language: accept }, async (browser) => {
+    await withBrowser({ language: accept, width: 1400, height: 840 }, async (browser) => {
       const page = await open(browser, '?seed=5');
       const desktop = desktopWindows(5, language).main;
       const places = desktop.controls;

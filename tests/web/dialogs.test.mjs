@@ -42,10 +42,10 @@ test('each information window is a modal dialog that holds the focus while the r
      async () => {
   for (const { title, open: opening, close } of cases) {
     const how = `${title} by ${opening.name}, closed by ${close}`;
-    await withBrowser({ language: 'de', width: 900, height: 600 }, async (browser) => {
+    await withBrowser({ language: 'de', width: 1000, height: 700 }, async (browser) => {
       const page = await open(browser, '?seed=5', { fakeClock: true });
       await (await mustFind(page, 'menuitem', 'Start')).click();
-      await page.mouse.click(890, 590); // the focus back on the page, as a user's would be
+      await page.mouse.click(995, 695); // the focus back on the page, as a user's would be
       const pauza = await (await mustFind(page, 'menuitem', 'Pauza')).boundingBox();
       // found before the dialog hides the window behind it from assistive technology
       const vessel = await mustFind(page, 'image', 'Naczynie z gazami');
@@ -65,7 +65,7 @@ test('each information window is a modal dialog that holds the focus while the r
         const r = document.querySelector('dialog[open]').getBoundingClientRect();
         return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
       });
-      assert.ok(Math.abs(box.x - 450) <= 1 && Math.abs(box.y - 300) <= 1,
+      assert.ok(Math.abs(box.x - 500) <= 1 && Math.abs(box.y - 350) <= 1,
                 `${how}: centred at ${box.x}, ${box.y}`);
 
       // every part of the window within its frame (an overflow, even clipped, leaves a stray

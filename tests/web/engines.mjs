@@ -149,18 +149,23 @@ class WebDriverPage {
 /// The engines the page is tested in, by name.
 export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
-// a free port for WebKitWebDriver, and the Xvfb it needs: the display number Xvfb names once
-// it takes connections
+// the Xvfb WebKitWebDriver needs: the display number Xvfb names once it takes connections
 async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1400x900x24', '-nolisten', 'tcp'],
+  const xvfb = spawn('Xvfb',
+                     ['-displayfd', '1', '-screen', '0', '1400x900x24', '-nolisten', 'tcp'],
                      { stdio: ['ignore', 'pipe', 'ignore'] });
   const display = await new Promise((resolve, reject) => {
     xvfb.stdout.once('data', (data) => resolve(`:${String(data).trim()}`));
     xvfb.once('exit', () => reject(new Error('Xvfb ended before it took connections')));
   });
-  return { display, stop: () => new Promise((resolve) => { xvfb.once('exit', resolve); xvfb.kill(); }) };
+  const stop = () => new Promise((resolve) => {
+    xvfb.once('exit', resolve);
+    xvfb.kill();
+  });
+  return { display, stop };
 }
 
+// WebKitWebDriver on a port of its own, once it answers
 async function startWebKitDriver(display) {
   const port = 4400 + Math.floor(Math.random() * 500);
   const driver = spawn('WebKitWebDriver', [`--port=${port}`],
@@ -173,7 +178,11 @@ async function startWebKitDriver(display) {
     } catch { /* not yet */ }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  return { port, stop: () => new Promise((resolve) => { driver.once('exit', resolve); driver.kill(); }) };
+  const stop = () => new Promise((resolve) => {
+    driver.once('exit', resolve);
+    driver.kill();
+  });
+  return { port, stop };
 }
 
 /// Opens the page (with `query` after its address, such as "?seed=5") in a fresh browser of

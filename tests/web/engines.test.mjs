@@ -86,7 +86,8 @@ for (const engine of ENGINES) {
   test(`${engine}: the language asked for, in the menu and the descriptions`, async () => {
     await withPage(engine, { query: '?seed=5&lang=uk' }, async (page) => {
       const bar = await page.evaluate(() => [...document.querySelectorAll('#menubar > *')]
-        .map((item) => (item.matches('[role="menuitem"]') ? item : item.firstElementChild))
+        .map((item) => (item.matches('[role="menuitem"]') ? item
+                                                           : item.firstElementChild))
         .map((item) => item.textContent));
       assert.deepEqual(bar, desktopWindows(5, 'uk').main.menu);
       assert.equal(await page.evaluate(() => document.documentElement.lang), 'uk');

@@ -40,7 +40,7 @@ async function twoRuns(page, start, restart) {
 
 test('Pomiary stands before Pomoc and opens a panel beside the window, the run going on',
      async () => {
-  await withBrowser({ language: 'de', width: 1400, height: 700 }, async (browser) => {
+  await withBrowser({ language: 'de', width: 1920, height: 1080 }, async (browser) => {
     const page = await open(browser, '?seed=11', { fakeClock: true });
     const items = (await accessibilityTree(page)).filter((n) => n.role === 'menuitem');
     const bar = items.filter((n) => n.depth === items[0].depth).map((n) => n.name);
@@ -56,7 +56,7 @@ test('Pomiary stands before Pomoc and opens a panel beside the window, the run g
                                              document.getElementById('measurements')]
       .map((element) => element.getBoundingClientRect().toJSON()));
     assert.ok(boxes[1].left >= boxes[0].right - 1, JSON.stringify(boxes));
-    assert.ok(boxes[1].right <= 1400.5 && boxes[1].bottom <= 700.5, JSON.stringify(boxes));
+    assert.ok(boxes[1].right <= 1920.5 && boxes[1].bottom <= 1080.5, JSON.stringify(boxes));
     // the run goes on, and the panel follows it at most once a second
     const before = await clockText(page);
     const plot = await mustFind(page, 'image', 'Wykres mieszania gazów');

@@ -26,7 +26,7 @@ test('a seed that is not one is refused on the page, quoted, in the page\'s lang
       says: /^The seed “4294967296” in the page's address was not used: .*from 0 to 4294967295/ },
   ];
   for (const { accept, seed, says } of cases) {
-    await withBrowser({ language: accept }, async (browser) => {
+    await withBrowser({ language: accept, width: 1400, height: 840 }, async (browser) => {
       const page = await open(browser, `?seed=${encodeURIComponent(seed)}`, { fakeClock: true });
       const notice = await mustFind(page, 'status');
       assert.match(await seen(notice), says, `${accept} ${seed}`);

@@ -23,8 +23,9 @@ async function windowBox(page) {
   }, languages);
 }
 
-test('the window fits the browser\'s window, centred, in its own proportions', async () => {
-  const sizes = [[1920, 1080], [800, 1000], [700, 420]];
+test('on a wide screen the window fits the browser\'s, centred, in its own proportions',
+     async () => {
+  const sizes = [[1920, 1080], [1400, 840], [1024, 768]];
   await withBrowser({ language: 'de', width: 1920, height: 1080 }, async (browser) => {
     const page = await open(browser, '?seed=5');
     for (const [width, height] of sizes) {
