@@ -13,13 +13,14 @@ export const PAGE_URL = pathToFileURL(PAGE).href;
 /// A fresh browser that prefers `language` (as its users' settings would, e.g. "de" or
 /// "en-US,pl"), with no network chatter and timers that run whether or not the window is seen.
 /// Puppeteer gives it a fresh profile of its own and removes it when the browser closes; it
-/// hides scroll bars, as headless browsers do, unless `scrollBars`.
+/// hides scroll bars, as headless browsers do, unless `scrollBars`. With `windowed`, it opens a
+/// window on the display DISPLAY names, as a user's browser does.
 export async function launch({
-  language = 'pl', width = 700, height = 420, scrollBars = false,
+  language = 'pl', width = 700, height = 420, scrollBars = false, windowed = false,
 } = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
+    headless: !windowed,
     ignoreDefaultArgs: scrollBars ? ['--hide-scrollbars'] : [],
     defaultViewport: { width, height },
     args: [
