@@ -137,8 +137,8 @@ class Svg {
             std::string(anchor) + "\"" + std::string(extra) + ">" + escaped(text) + "</text>\n";
   }
   void Polyline(const std::string& points, const LineStyle& style) {
-    out_ += "<polyline fill=\"none\" stroke=\"" + std::string(style.colour) +
-            "\" stroke-width=\"2\"";
+    out_ +=
+        "<polyline fill=\"none\" stroke=\"" + std::string(style.colour) + "\" stroke-width=\"2\"";
     Dashes(style.dashes);
     out_ += " points=\"" + points + "\"/>\n";
   }

@@ -41,9 +41,9 @@ export async function withBrowser(options, body) {
   }
 }
 
-// Replaces the page's clock and timers before any of its scripts runs: time stands still
-// until the test moves it with advance() or jump(), and a timer fires only then.
-function installFakeClock() {
+/// Replaces the page's clock and timers before any of its scripts runs: time stands still
+/// until the test moves it with fakeClock.advance() or jump(), and a timer fires only then.
+export function installFakeClock() {
   const timers = new Map();
   let now = 0;
   let lastId = 0;

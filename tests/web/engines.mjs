@@ -15,12 +15,10 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import WebDriver from 'webdriver';
-import { PAGE, launch } from './browser.mjs';
+import { PAGE, installFakeClock, launch } from './browser.mjs';
 
-// Runs first in the page: what it says and throws is kept in window.heard; with `fakeClock`,
-// performance.now stands still and setTimeout fires only when the test moves the clock
-// (window.fakeClock.advance), each timer at its own time.
-function watch(fakeClock) {
+// Runs first in the page: what it says and throws is kept in window.heard.
+function watch() {
   window.heard = [];
   for (const type of ['error', 'warn']) {
     const said = console[type].bind(console);
@@ -35,32 +33,6 @@ function watch(fakeClock) {
   window.addEventListener('unhandledrejection', (event) => {
     window.heard.push({ type: 'pageerror', text: String(event.reason) });
   });
-  if (!fakeClock) return;
-  const timers = new Map();
-  let now = 0;
-  let lastId = 0;
-  performance.now = () => now;
-  window.setTimeout = (callback, delay = 0) => {
-    timers.set(++lastId, { due: now + Math.max(0, Number(delay) || 0), callback });
-    return lastId;
-  };
-  window.clearTimeout = (id) => timers.delete(id);
-  window.fakeClock = {
-    advance(ms) {
-      const end = now + ms;
-      for (;;) {
-        let next = null;
-        for (const entry of timers) {
-          if (entry[1].due <= end && (!next || entry[1].due < next[1].due)) next = entry;
-        }
-        if (!next) break;
-        timers.delete(next[0]);
-        now = Math.max(now, next[1].due);
-        next[1].callback();
-      }
-      now = end;
-    },
-  };
 }
 
 // Runs in the page: the element of `role` named `name`, as assistive technology would name it
@@ -99,7 +71,8 @@ function findByRole(role, name) {
 function watchedPage(fakeClock) {
   const folder = mkdtempSync(join(tmpdir(), 'merenka-page-'));
   const path = join(folder, 'merenka-w-gazach.html');
-  const script = `<script>(${watch})(${fakeClock});</script>`;
+  // with the fake clock, the page's time stands still but for the test's moving it
+  const script = `<script>(${watch})();${fakeClock ? `(${installFakeClock})();` : ''}</script>`;
   writeFileSync(path, readFileSync(PAGE, 'utf8').replace('<head>', () => `<head>\n${script}`));
   return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
 }
