@@ -34,7 +34,8 @@ MeasurementWindow::MeasurementWindow(const measuring::Recording& recording, QWid
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->verticalHeader()->hide();
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // the columns are fitted to their texts when those grow, not on every change (see refresh)
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   Table->setMinimumHeight(150);
   // Tab leaves the table for the buttons instead of walking its cells
   Table->setTabKeyNavigation(false);
@@ -69,11 +70,18 @@ void MeasurementWindow::refresh() {
   Plot->load(QByteArray::fromStdString(measuring::plot_svg(recording_, catalog)));
   Plot->setAccessibleDescription(fromCore(measuring::plot_description(recording_, catalog)));
 
+  // the table changes a cell or two a second: only what changed is written, and the columns
+  // fitted only when a text grows, as each costs the table a layout
   const measuring::MixingTable table = measuring::mixing_table(recording_, catalog);
-  Table->setColumnCount(static_cast<int>(table.headings.size()));
-  QStringList headings;
-  for (const std::string& heading : table.headings) headings << fromCore(heading);
-  Table->setHorizontalHeaderLabels(headings);
+  bool grown = false;
+  if (Table->columnCount() != static_cast<int>(table.headings.size())) {
+    Table->setColumnCount(static_cast<int>(table.headings.size()));
+    QStringList headings;
+    for (const std::string& heading : table.headings) headings << fromCore(heading);
+    Table->setHorizontalHeaderLabels(headings);
+    grown = true;
+  }
+  const bool newRow = Table->rowCount() != static_cast<int>(table.rows.size());
   Table->setRowCount(static_cast<int>(table.rows.size()));
   for (int row = 0; row < Table->rowCount(); ++row) {
     for (int column = 0; column < Table->columnCount(); ++column) {
@@ -85,11 +93,14 @@ void MeasurementWindow::refresh() {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Table->setItem(row, column, item);
       }
-      if (item->text() != cell) item->setText(cell);
+      if (item->text() == cell) continue;
+      grown = grown || cell.size() > item->text().size();
+      item->setText(cell);
     }
   }
+  if (grown) Table->resizeColumnsToContents();
   // the newest run in sight
-  if (Table->rowCount() > 0) Table->scrollToBottom();
+  if (newRow) Table->scrollToBottom();
 }
 
 bool MeasurementWindow::savePlot(const QString& path) {
