@@ -1,6 +1,7 @@
 // The measurement window's work once a second while a run grows: the plot written as SVG by the
 // core, read by Qt SVG and drawn, for a 2N run at 4 that has gone on for 30 s and for 3 minutes,
-// beside the frame's own work.
+// beside the frame's own work, and the runs' lines alone, which is what the window redraws
+// while the time axis stays.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -52,6 +53,23 @@ void BM_PlotDrawn(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_PlotDrawn)->Arg(30)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// what the window draws each second while the frame, with all the plot's texts, stays drawn:
+// the runs' lines over it
+void BM_PlotLinesDrawn(benchmark::State& run) {
+  const Run recorded(static_cast<int>(run.range(0)));
+  const measuring::PlotLayers layers =
+      measuring::plot_layers(recorded.recording(), text::TableCatalog());
+  const QByteArray lines = QByteArray::fromStdString(layers.lines);
+  QImage image(measuring::kPlotWidth, measuring::kPlotHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : run) {
+    QSvgRenderer renderer(lines);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_PlotLinesDrawn)->Arg(30)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

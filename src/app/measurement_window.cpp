@@ -26,7 +26,7 @@ MeasurementWindow::MeasurementWindow(const measuring::Recording& recording, QWid
   setObjectName(QStringLiteral("MeasurementWindow"));
   setWindowTitle(translated(kWindowTitle));
 
-  Plot = new QSvgWidget(this);
+  Plot = new controls::SvgPicture(this);
   Plot->setFixedSize(measuring::kPlotWidth, measuring::kPlotHeight);
   Plot->setAccessibleName(translated(kPlotName));
   Table = new QTableWidget(this);
@@ -67,7 +67,8 @@ void MeasurementWindow::refresh() {
   if (shown_ == recording_.revision()) return;
   shown_ = recording_.revision();
   const QtCatalog catalog;
-  Plot->load(QByteArray::fromStdString(measuring::plot_svg(recording_, catalog)));
+  const measuring::PlotLayers plot = measuring::plot_layers(recording_, catalog);
+  Plot->setLayers(QByteArray::fromStdString(plot.frame), QByteArray::fromStdString(plot.lines));
   Plot->setAccessibleDescription(fromCore(measuring::plot_description(recording_, catalog)));
 
   // the table changes a cell or two a second: only what changed is written, and the columns

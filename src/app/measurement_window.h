@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QPushButton>
-#include <QSvgWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
+#include "controls/svg_picture.h"
 #include "measuring/recording.h"
 
 /// Not modal: the run goes on while it is open. While shown, it follows the recording, at most
@@ -22,10 +22,10 @@ class MeasurementWindow : public QWidget {
   /// beside.
   MeasurementWindow(const measuring::Recording& recording, QWidget* owner);
 
-  QSvgWidget* Plot;          ///< the plot, with a description of what each run did
-  QTableWidget* Table;       ///< the times to mixing, a row per run
-  QPushButton* SavePlot;     ///< saves the plot as SVG
-  QPushButton* CloseButton;  ///< closes the window
+  controls::SvgPicture* Plot;  ///< the plot, with a description of what each run did
+  QTableWidget* Table;         ///< the times to mixing, a row per run
+  QPushButton* SavePlot;       ///< saves the plot as SVG
+  QPushButton* CloseButton;    ///< closes the window
 
   /// Brings the plot and the table up to date with the recording, if they are behind it.
   void refresh();

@@ -130,7 +130,7 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
     return new AccessibleLink(static_cast<LinkLabel*>(object));
   }
   // a picture drawn from SVG is a graphic, as one of pixels is
-  if (className == QLatin1String("QSvgWidget")) {
+  if (className == QLatin1String("controls::SvgPicture")) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
   return nullptr;

@@ -178,7 +178,20 @@ std::string plot_description(const Recording& recording, const text::Catalog& ca
   return description;
 }
 
-std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
+namespace {
+
+// the opening tag of a plot's SVG document; `more` adds attributes
+std::string opening(std::string_view more = "") {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
+         "width=\"" +
+         std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kPlotHeight) +
+         "\" viewBox=\"0 0 " + std::to_string(kPlotWidth) + " " + std::to_string(kPlotHeight) +
+         "\"" + std::string(more) + ">\n";
+}
+
+// the plot's drawing, without its document: the frame (background, grid, axes, labels, the line
+// of complete mixing and the legend) and the runs' lines over it
+PlotLayers drawing(const Recording& recording, const text::Catalog& catalog) {
   const std::vector<const RunRecord*> runs = plotted(recording);
   std::int64_t longest = 0;
   for (const RunRecord* run : runs) {
@@ -190,41 +203,33 @@ std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
   };
   const auto y_of = [](int percent) { return kTop + kAreaHeight * (100 - percent) / 100.0; };
   const double bottom = kTop + kAreaHeight, right = kLeft + kAreaWidth;
-  const std::string name = catalog.translate(kPlotName);
 
-  Svg svg;
-  svg.Raw(
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"" +
-      std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kPlotHeight) +
-      "\" viewBox=\"0 0 " + std::to_string(kPlotWidth) + " " + std::to_string(kPlotHeight) +
-      "\" role=\"img\" aria-label=\"" + escaped(name) + "\">\n");
-  svg.Raw("<title>" + escaped(name) + "</title>\n<desc>" +
-          escaped(plot_description(recording, catalog)) + "</desc>\n");
-  svg.Raw("<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kPlotWidth) + "\" height=\"" +
-          std::to_string(kPlotHeight) + "\" fill=\"#ffffff\"/>\n");
+  Svg frame, lines;
+  frame.Raw("<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kPlotWidth) + "\" height=\"" +
+            std::to_string(kPlotHeight) + "\" fill=\"#ffffff\"/>\n");
 
   // the grid and the share axis, every 20 %
   for (int percent = 0; percent <= 100; percent += 20) {
-    svg.Line(kLeft, y_of(percent), right, y_of(percent), "#dddddd", 1);
-    svg.Text(kLeft - 6, y_of(percent) + 4, "end", std::to_string(percent));
+    frame.Line(kLeft, y_of(percent), right, y_of(percent), "#dddddd", 1);
+    frame.Text(kLeft - 6, y_of(percent) + 4, "end", std::to_string(percent));
   }
   // the time axis
   for (int second = 0; second <= axis.end; second += axis.step) {
     const double x = x_of(second * 1000LL);
-    svg.Line(x, bottom, x, bottom + 5, "#000000", 1);
-    svg.Text(x, bottom + 18, "middle", std::to_string(second));
+    frame.Line(x, bottom, x, bottom + 5, "#000000", 1);
+    frame.Text(x, bottom + 18, "middle", std::to_string(second));
   }
-  svg.Line(kLeft, kTop, kLeft, bottom, "#000000", 1);
-  svg.Line(kLeft, bottom, right, bottom, "#000000", 1);
-  svg.Text(kLeft + kAreaWidth / 2, bottom + 38, "middle", catalog.translate(kTimeAxis));
-  svg.Text(16, kTop + kAreaHeight / 2, "middle", catalog.translate(kShareAxis),
-           " transform=\"rotate(-90 16 " + svg_number(kTop + kAreaHeight / 2) + ")\"");
+  frame.Line(kLeft, kTop, kLeft, bottom, "#000000", 1);
+  frame.Line(kLeft, bottom, right, bottom, "#000000", 1);
+  frame.Text(kLeft + kAreaWidth / 2, bottom + 38, "middle", catalog.translate(kTimeAxis));
+  frame.Text(16, kTop + kAreaHeight / 2, "middle", catalog.translate(kShareAxis),
+             " transform=\"rotate(-90 16 " + svg_number(kTop + kAreaHeight / 2) + ")\"");
   // complete mixing, named beside the line, outside the runs' way
-  svg.Line(kLeft, y_of(50), right, y_of(50), "#777777", 1.5, "6,4");
-  svg.Text(kLegendLeft, y_of(50) + 4, "start", catalog.translate(kComplete));
+  frame.Line(kLeft, y_of(50), right, y_of(50), "#777777", 1.5, "6,4");
+  frame.Text(kLegendLeft, y_of(50) + 4, "start", catalog.translate(kComplete));
 
   if (runs.empty()) {
-    svg.Text(kLeft + kAreaWidth / 2, kTop + 40, "middle", catalog.translate(kNoRuns));
+    frame.Text(kLeft + kAreaWidth / 2, kTop + 40, "middle", catalog.translate(kNoRuns));
   }
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const RunRecord& run = *runs[i];
@@ -244,18 +249,34 @@ std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
     }
     // a run of one tick is a point: a line of no length shows nothing, so it gets a short one
     if (last == 0) points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y_of(share(0)));
-    svg.Polyline(points, style_of(run));
+    lines.Polyline(points, style_of(run));
 
     // the legend under the line's name
     const double y = y_of(50) + 30 + 20.0 * static_cast<double>(i);
-    svg.Line(kLegendLeft, y, kLegendLeft + 34, y, style_of(run).colour, 2, style_of(run).dashes);
-    svg.Text(kLegendLeft + 40, y + 4, "start",
-             text::arg(catalog.translate(kRunLegend),
-                       {std::to_string(run.number), std::to_string(run.settings.temperature),
-                        particles_name(run.settings.particles, catalog)}));
+    frame.Line(kLegendLeft, y, kLegendLeft + 34, y, style_of(run).colour, 2, style_of(run).dashes);
+    frame.Text(kLegendLeft + 40, y + 4, "start",
+               text::arg(catalog.translate(kRunLegend),
+                         {std::to_string(run.number), std::to_string(run.settings.temperature),
+                          particles_name(run.settings.particles, catalog)}));
   }
-  svg.Raw("</svg>\n");
-  return svg.Take();
+  return {frame.Take(), lines.Take()};
+}
+
+}  // namespace
+
+std::string plot_svg(const Recording& recording, const text::Catalog& catalog) {
+  const std::string name = escaped(catalog.translate(kPlotName));
+  const PlotLayers layers = drawing(recording, catalog);
+  return opening(" role=\"img\" aria-label=\"" + name + "\"") + "<title>" + name +
+         "</title>\n<desc>" + escaped(plot_description(recording, catalog)) + "</desc>\n" +
+         layers.frame + layers.lines + "</svg>\n";
+}
+
+PlotLayers plot_layers(const Recording& recording, const text::Catalog& catalog) {
+  PlotLayers layers = drawing(recording, catalog);
+  layers.frame = opening() + layers.frame + "</svg>\n";
+  layers.lines = opening() + layers.lines + "</svg>\n";
+  return layers;
 }
 
 }  // namespace measuring

@@ -30,4 +30,13 @@ std::string plot_description(const Recording& recording, const text::Catalog& ca
 /// same pixels.
 std::string plot_svg(const Recording& recording, const text::Catalog& catalog);
 
+/// The same plot as two SVG documents of its size, the lines of the runs to be drawn over the
+/// frame (everything else), for a front end that redraws the plot as a run grows: the frame,
+/// whose texts cost the most to draw, changes only when the time axis steps on, a run is added
+/// or the language changes. Neither has a title or a description.
+struct PlotLayers {
+  std::string frame, lines;
+};
+PlotLayers plot_layers(const Recording& recording, const text::Catalog& catalog);
+
 }  // namespace measuring

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -118,6 +120,35 @@ TEST(MeasurementWindow, OpensBesideTheMainWindowAndTheRunGoesOn) {
   form.Wykresmieszania1->trigger();
   EXPECT_EQ(form.measurementWindow(), window);
   EXPECT_TRUE(window->isVisible());
+}
+
+// The window keeps the plot's frame drawn while only the lines grow: what it shows must stay
+// what the whole document shows, also after the time axis steps on and a run is added.
+TEST(MeasurementWindow, ShowsThePlotAsTheSavedDocumentDrawsIt) {
+  TForm1 form(nullptr, 11);
+  form.Start1->trigger();
+  tick(form, 30);
+  form.Wykresmieszania1->trigger();
+  MeasurementWindow* window = form.measurementWindow();
+  const auto expectSameAsDocument = [&](const char* when) {
+    window->refresh();
+    QImage shown = window->Plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage whole(shown.size(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    QSvgRenderer(
+        QByteArray::fromStdString(measuring::plot_svg(form.session().recording(), QtCatalog())))
+        .render(&painter);
+    painter.end();
+    EXPECT_TRUE(shown == whole) << when;
+  };
+  expectSameAsDocument("a second into the run");
+  tick(form, 300);  // 10.9 s: the time axis now ends at 20 s, not 10
+  expectSameAsDocument("the time axis stepped on");
+  form.Restart1->trigger();
+  form.Start1->trigger();
+  tick(form, 30);
+  expectSameAsDocument("a second run");
 }
 
 TEST(MeasurementWindow, APlotAndATableAScreenReaderCanWalk) {
