@@ -39,11 +39,9 @@ void BM_PlotSvg(benchmark::State& run) {
 }
 BENCHMARK(BM_PlotSvg)->Arg(30)->Arg(180)->Unit(benchmark::kMicrosecond);
 
-void BM_PlotDrawn(benchmark::State& run) {
-  const Run recorded(static_cast<int>(run.range(0)));
-  const measuring::Recording& recording = recorded.recording();
-  const QByteArray svg =
-      QByteArray::fromStdString(measuring::plot_svg(recording, text::TableCatalog()));
+// an SVG document read by Qt SVG and drawn at the plot's size, once an iteration
+void Drawn(benchmark::State& run, const std::string& document) {
+  const QByteArray svg = QByteArray::fromStdString(document);
   QImage image(measuring::kPlotWidth, measuring::kPlotHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : run) {
     QSvgRenderer renderer(svg);
@@ -52,22 +50,18 @@ void BM_PlotDrawn(benchmark::State& run) {
     benchmark::DoNotOptimize(image.bits());
   }
 }
+
+void BM_PlotDrawn(benchmark::State& run) {
+  const Run recorded(static_cast<int>(run.range(0)));
+  Drawn(run, measuring::plot_svg(recorded.recording(), text::TableCatalog()));
+}
 BENCHMARK(BM_PlotDrawn)->Arg(30)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 // what the window draws each second while the frame, with all the plot's texts, stays drawn:
 // the runs' lines over it
 void BM_PlotLinesDrawn(benchmark::State& run) {
   const Run recorded(static_cast<int>(run.range(0)));
-  const measuring::PlotLayers layers =
-      measuring::plot_layers(recorded.recording(), text::TableCatalog());
-  const QByteArray lines = QByteArray::fromStdString(layers.lines);
-  QImage image(measuring::kPlotWidth, measuring::kPlotHeight, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : run) {
-    QSvgRenderer renderer(lines);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    benchmark::DoNotOptimize(image.bits());
-  }
+  Drawn(run, measuring::plot_layers(recorded.recording(), text::TableCatalog()).lines);
 }
 BENCHMARK(BM_PlotLinesDrawn)->Arg(30)->Arg(180)->Unit(benchmark::kMicrosecond);
 
