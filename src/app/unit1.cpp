@@ -267,15 +267,28 @@ void TForm1::Wykresmieszania1Click() {
   if (!measurements_) {
     measurements_ = new MeasurementWindow(session_.recording(), this);
     measurements_->adjustSize();
-    // beside the main window, right or else left of it, inside the screen
+    // beside the main window, right or else left of it, inside the screen; where neither side
+    // has room but the screen holds both (a projector's 1366 pixels), the main window moves
+    // over to make room rather than be covered. The window's frame is not known before it is
+    // first shown: the main window's is taken for it.
     const QRect screen = this->screen()->availableGeometry();
-    const int width = measurements_->frameGeometry().width();
-    int left = frameGeometry().right() + 8;
-    if (left + width > screen.right() && frameGeometry().left() - 8 - width >= screen.left()) {
-      left = frameGeometry().left() - 8 - width;
+    const QRect main = frameGeometry();
+    const QSize frame = main.size() - size();
+    const int width = measurements_->width() + frame.width();
+    const int height = measurements_->height() + frame.height();
+    int left = main.right() + 1 + 8;
+    if (left + width > screen.right() + 1) {
+      if (main.left() - 8 - width >= screen.left()) {
+        left = main.left() - 8 - width;
+      } else if (main.width() + 8 + width <= screen.width()) {
+        const int over = left + width - (screen.right() + 1);
+        move(pos().x() - over, pos().y());
+        left -= over;
+      }
     }
-    left = std::max(std::min(left, screen.right() - width), screen.left());
-    measurements_->move(left, frameGeometry().top());
+    left = std::max(std::min(left, screen.right() + 1 - width), screen.left());
+    const int top = std::max(std::min(main.top(), screen.bottom() + 1 - height), screen.top());
+    measurements_->move(left, top);
   }
   measurements_->show();
   measurements_->raise();
