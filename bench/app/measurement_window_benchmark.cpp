@@ -3,8 +3,6 @@
 // second of animation it follows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "app/unit1.h"
 
 namespace {
@@ -48,11 +46,3 @@ void BM_AnimationSecond(benchmark::State& run) {
 BENCHMARK(BM_AnimationSecond)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

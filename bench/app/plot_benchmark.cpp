@@ -4,7 +4,6 @@
 // while the time axis stays.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -66,11 +65,3 @@ void BM_PlotLinesDrawn(benchmark::State& run) {
 BENCHMARK(BM_PlotLinesDrawn)->Arg(30)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
