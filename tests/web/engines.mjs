@@ -122,10 +122,12 @@ class WebDriverPage {
 /// The engines the page is tested in, by name.
 export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
-// the Xvfb WebKitWebDriver needs: the display number Xvfb names once it takes connections
+// the Xvfb WebKitWebDriver needs: the display number Xvfb names once it takes connections;
+// with no reset when its last client leaves, which would refuse the next one meanwhile
 async function startXvfb() {
   const xvfb = spawn('Xvfb',
-                     ['-displayfd', '1', '-screen', '0', '1400x900x24', '-nolisten', 'tcp'],
+                     ['-displayfd', '1', '-screen', '0', '1400x900x24', '-nolisten', 'tcp',
+                      '-noreset'],
                      { stdio: ['ignore', 'pipe', 'ignore'] });
   const display = await new Promise((resolve, reject) => {
     xvfb.stdout.once('data', (data) => resolve(`:${String(data).trim()}`));
