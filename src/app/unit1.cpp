@@ -276,11 +276,11 @@ void TForm1::Wykresmieszania1Click() {
     const QSize frame = main.size() - size();
     const int width = measurements_->width() + frame.width();
     const int height = measurements_->height() + frame.height();
-    int left = main.right() + 1 + 8;
+    int left = main.right() + 1 + kMeasurementsGap;
     if (left + width > screen.right() + 1) {
-      if (main.left() - 8 - width >= screen.left()) {
-        left = main.left() - 8 - width;
-      } else if (main.width() + 8 + width <= screen.width()) {
+      if (main.left() - kMeasurementsGap - width >= screen.left()) {
+        left = main.left() - kMeasurementsGap - width;
+      } else if (main.width() + kMeasurementsGap + width <= screen.width()) {
         const int over = left + width - (screen.right() + 1);
         move(pos().x() - over, pos().y());
         left -= over;

@@ -92,6 +92,8 @@ class TForm1 : public QMainWindow {
   const session::Session& session() const { return session_; }
   /// The measurement window, once it has been opened; null before.
   MeasurementWindow* measurementWindow() const { return measurements_; }
+  /// Pixels between the main window and the measurement window beside it.
+  static constexpr int kMeasurementsGap = 8;
 
  private:
   void FormCreate();

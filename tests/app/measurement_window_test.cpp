@@ -38,6 +38,14 @@ void twoRuns(TForm1& form) {
   tick(form, 200);
 }
 
+// Start, `ticks` animation ticks, then the measurement window opened from the menu
+MeasurementWindow* openAfter(TForm1& form, int ticks) {
+  form.Start1->trigger();
+  tick(form, ticks);
+  form.Wykresmieszania1->trigger();
+  return form.measurementWindow();
+}
+
 // the points of every polyline of an SVG document, read as XML; fails on a malformed one
 std::vector<std::vector<QPointF>> polylines(const QByteArray& svg) {
   std::vector<std::vector<QPointF>> lines;
@@ -95,10 +103,7 @@ TEST(MeasurementWindow, ThePlotDrawsEachRunThroughItsRecordedTicks) {
 
 TEST(MeasurementWindow, OpensBesideTheMainWindowAndTheRunGoesOn) {
   TForm1 form(nullptr, 11);
-  form.Start1->trigger();
-  tick(form, 40);
-  form.Wykresmieszania1->trigger();
-  MeasurementWindow* window = form.measurementWindow();
+  MeasurementWindow* window = openAfter(form, 40);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_FALSE(window->isModal());
@@ -126,10 +131,7 @@ TEST(MeasurementWindow, OpensBesideTheMainWindowAndTheRunGoesOn) {
 // what the whole document shows, also after the time axis steps on and a run is added.
 TEST(MeasurementWindow, ShowsThePlotAsTheSavedDocumentDrawsIt) {
   TForm1 form(nullptr, 11);
-  form.Start1->trigger();
-  tick(form, 30);
-  form.Wykresmieszania1->trigger();
-  MeasurementWindow* window = form.measurementWindow();
+  MeasurementWindow* window = openAfter(form, 30);
   const auto expectSameAsDocument = [&](const char* when) {
     window->refresh();
     QImage shown = window->Plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
