@@ -19,7 +19,7 @@ namespace {
 class Run {
  public:
   explicit Run(int seconds) : experiment_(state_, 2024, drawing::rgb(239, 239, 239), 0) {
-    experiment_.SetParticleChoice(1, 0);
+    experiment_.SetParticleChoice(1);
     experiment_.Run(session::Command::kStart, 0);
     for (int tick = 1; tick <= seconds * 1000 / 33; ++tick) experiment_.AnimationTick(tick * 33.0);
   }

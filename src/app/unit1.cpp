@@ -41,6 +41,20 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySe
   return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
 }
 
+QList<QKeySequence> keysOf(run::Key key) {
+  switch (key) {
+    case run::Key::kNone:
+      return {};
+    case run::Key::kQuit:
+      return standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
+    case run::Key::kSave:
+      return standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S);
+    case run::Key::kHelpContents:
+      return standardKeys(QKeySequence::HelpContents, Qt::Key_F1);
+  }
+  return {};
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
@@ -127,23 +141,42 @@ void TForm1::buildControls(QWidget* client) {
 void TForm1::buildMenu() {
   MainMenu1 = new controls::MenuBar(this);
   setMenuBar(MainMenu1);
-  Start1 = MainMenu1->addAction(translated(kStart), this, &TForm1::Start1Click);
-  Pauza1 = MainMenu1->addAction(translated(kPauza), this, &TForm1::Pauza1Click);
-  Kontynuacja1 = MainMenu1->addAction(translated(kKontynuacja), this, &TForm1::Kontynuacja1Click);
-  Restart1 = MainMenu1->addAction(translated(kRestart), this, &TForm1::Restart1Click);
-  Koniec1 = MainMenu1->addAction(translated(kKoniec), this, &TForm1::Koniec1Click);
-  Pomiary1 = MainMenu1->addMenu(translated(text::measurements::kMenu));
-  Wykresmieszania1 = Pomiary1->addAction(translated(text::measurements::kPlotCommand), this,
-                                         &TForm1::Wykresmieszania1Click);
-  Zapiszpomiary1 = Pomiary1->addAction(translated(text::measurements::kSaveCommand), this,
-                                       &TForm1::Zapiszpomiary1Click);
-  Pomoc1 = MainMenu1->addMenu(translated(kPomoc));
-  Opisprogramu1 = Pomoc1->addAction(translated(kOpisProgramu), this, &TForm1::Opisprogramu1Click);
-  Oprogramie1 = Pomoc1->addAction(translated(kOProgramie), this, &TForm1::Oprogramie1Click);
+  actions_.resize(run::command_rows().size());
+  // the bar's own commands, then its menus, each with its commands
+  for (const run::CommandRow& row : run::command_rows()) {
+    if (row.menu == run::Menu::kBar) addCommand(MainMenu1, row);
+  }
+  for (const run::MenuRow& menu_row : run::menu_rows()) {
+    QMenu* menu = MainMenu1->addMenu(translated(menu_row.text));
+    for (const run::CommandRow& row : run::command_rows()) {
+      if (row.menu == menu_row.menu) addCommand(menu, row);
+    }
+    if (menu_row.menu == run::Menu::kPomiary) Pomiary1 = menu;
+    if (menu_row.menu == run::Menu::kPomoc) Pomoc1 = menu;
+  }
+  Start1 = action(run::Command::kStart);
+  Pauza1 = action(run::Command::kPauza);
+  Kontynuacja1 = action(run::Command::kKontynuacja);
+  Restart1 = action(run::Command::kRestart);
+  Koniec1 = action(run::Command::kKoniec);
+  Wykresmieszania1 = action(run::Command::kWykresMieszania);
+  Zapiszpomiary1 = action(run::Command::kZapiszPomiary);
+  Opisprogramu1 = action(run::Command::kOpisProgramu);
+  Oprogramie1 = action(run::Command::kOProgramie);
+}
+
+QAction* TForm1::addCommand(QWidget* menu, const run::CommandRow& row) {
+  auto* added = new QAction(translated(row.text), menu);
   // the desktop's usual keys; assistive technology reads them as the commands' key bindings
-  Koniec1->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-  Opisprogramu1->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
-  Zapiszpomiary1->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+  added->setShortcuts(keysOf(row.key));
+  connect(added, &QAction::triggered, this, [this, which = row.command] { command(which); });
+  menu->addAction(added);
+  actions_[static_cast<std::size_t>(row.command)] = added;
+  return added;
+}
+
+QAction* TForm1::action(run::Command command) const {
+  return actions_[static_cast<std::size_t>(command)];
 }
 
 void TForm1::describeControls() {
@@ -190,10 +223,9 @@ double TForm1::now() const { return static_cast<double>(clock_.elapsed()); }
 
 void TForm1::showRunState() {
   const run::Switches& on = session_.switches();
-  Start1->setEnabled(on.start);
-  Pauza1->setEnabled(on.pauza);
-  Kontynuacja1->setEnabled(on.kontynuacja);
-  Restart1->setEnabled(on.restart);
+  for (const run::CommandRow& row : run::command_rows()) {
+    action(row.command)->setEnabled(session_.Enabled(row.command));
+  }
   suwakt->setEnabled(on.settings);
   Radion->setEnabled(on.settings);
   Timer1->setEnabled(on.animation);
@@ -218,24 +250,22 @@ void TForm1::rysuj() {
 
 void TForm1::Timer1Timer() { showChanges(session_.AnimationTick(now())); }
 
-void TForm1::Start1Click() {
-  showChanges(session_.Run(session::Command::kStart, now()));
-  showRunState();
-}
-
-void TForm1::Pauza1Click() {
-  showChanges(session_.Run(session::Command::kPauza, now()));
-  showRunState();
-}
-
-void TForm1::Kontynuacja1Click() {
-  showChanges(session_.Run(session::Command::kKontynuacja, now()));
-  showRunState();
-}
-
-void TForm1::Restart1Click() {
-  showChanges(session_.Run(session::Command::kRestart, now()));
-  showRunState();
+void TForm1::command(run::Command command) {
+  switch (command) {
+    case run::Command::kKoniec:
+      return Koniec1Click();
+    case run::Command::kWykresMieszania:
+      return Wykresmieszania1Click();
+    case run::Command::kZapiszPomiary:
+      return Zapiszpomiary1Click();
+    case run::Command::kOpisProgramu:
+      return Opisprogramu1Click();
+    case run::Command::kOProgramie:
+      return Oprogramie1Click();
+    default:
+      showChanges(session_.Run(command, now()));
+      showRunState();
+  }
 }
 
 // at once, without the close sequence; static clean-up still runs
@@ -244,12 +274,12 @@ void TForm1::Koniec1Click() { std::exit(0); }
 void TForm1::Timer2Timer() { showChanges(session_.ClockTick()); }
 
 void TForm1::suwaktChange() {
-  showChanges(session_.SetTemperature(suwakt->Position(), now()));
+  showChanges(session_.SetTemperature(suwakt->Position()));
   showRunState();
 }
 
 void TForm1::RadionClick() {
-  showChanges(session_.SetParticleChoice(Radion->ItemIndex(), now()));
+  showChanges(session_.SetParticleChoice(Radion->ItemIndex()));
   showRunState();
 }
 

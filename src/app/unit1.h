@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/measurement_window.h"
 #include "controls/gauge.h"
@@ -22,6 +23,7 @@
 #include "controls/timer.h"
 #include "drawing/picture.h"
 #include "gas/model.h"
+#include "run_control/commands.h"
 #include "session/session.h"
 
 /// The one simulation state of the program; the window's operations work on it.
@@ -69,14 +71,14 @@ class TForm1 : public QMainWindow {
   /// Shows the frame the session drew last: vessel, gauges, speed distribution.
   void rysuj();
 
-  // the handlers of the timers, the menu commands and the two controls; each passes its
-  // command to the session and shows what it changed
+  /// A command of the menu bar (see run::command_rows): the session carries out the run's
+  /// commands, the window its own.
+  void command(run::Command command);
+
+  // the handlers of the timers, the window's own commands and the two controls; each passes
+  // what it is told to the session and shows what that changed
   void Timer1Timer();
   void Koniec1Click();
-  void Pauza1Click();
-  void Restart1Click();
-  void Start1Click();
-  void Kontynuacja1Click();
   void suwaktChange();
   void Oprogramie1Click();
   void Opisprogramu1Click();
@@ -99,6 +101,9 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void buildControls(QWidget* client);
   void buildMenu();
+  /// Adds the command of `row` to `menu` (the bar or one of its menus).
+  QAction* addCommand(QWidget* menu, const run::CommandRow& row);
+  QAction* action(run::Command command) const;
   void describeControls();
   /// Sets the commands, the controls, the timers and the clock as the session has them.
   void showRunState();
@@ -115,4 +120,5 @@ class TForm1 : public QMainWindow {
   drawing::Picture strip_{239, 33};  // the grey strip both halves stand on
   bool described_ = false;           // whether the first frame has been described
   MeasurementWindow* measurements_ = nullptr;
+  std::vector<QAction*> actions_;  // by command, in the order of run::command_rows
 };

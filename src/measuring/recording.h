@@ -7,10 +7,9 @@
 #include <optional>
 #include <vector>
 
-namespace measuring {
+#include "run_control/tick.h"
 
-/// Milliseconds of a tick: the animation tick, one time step of the model.
-inline constexpr int kTickMilliseconds = 33;
+namespace measuring {
 
 /// One tick of a run, as the window showed it.
 struct TickRecord {
@@ -47,7 +46,7 @@ struct RunRecord {
 
 /// A tick's time, milliseconds from Start.
 inline constexpr std::int64_t tick_milliseconds(int tick) {
-  return static_cast<std::int64_t>(tick) * kTickMilliseconds;
+  return static_cast<std::int64_t>(tick) * run::kTickInterval;
 }
 
 /// Every run since the program started, the oldest first, within a bound: kMaxRuns runs of at
@@ -58,7 +57,7 @@ class Recording {
   /// Runs kept at most.
   static constexpr std::size_t kMaxRuns = 20;
   /// Ticks kept of a run at most: 30 minutes of them, and tick 0.
-  static constexpr int kMaxTicks = 30 * 60 * 1000 / kTickMilliseconds + 1;
+  static constexpr int kMaxTicks = 30 * 60 * 1000 / run::kTickInterval + 1;
 
   /// A run starts, with the state at Start as its tick 0.
   void Begin(const RunSettings& settings, const TickRecord& start);

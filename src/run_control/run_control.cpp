@@ -9,42 +9,41 @@ RunControl::RunControl(gas::SimulationState& simulation, gas::RandomSource& rand
   Rebuild();
 }
 
-void RunControl::Start() {
-  if (!switches_.start) return;
-  simulation_.partition_removed = true;
-  switches_.start = false;
-  switches_.restart = true;
-  switches_.settings = false;
-  switches_.clock = true;
+bool Switches::on(unsigned bit) const {
+  for (const NamedSwitch& named : kSwitches) {
+    if (named.bit == bit) return this->*named.member;
+  }
+  return false;
 }
 
-void RunControl::Pauza() {
-  if (!switches_.pauza) return;
-  switches_.animation = false;
-  switches_.clock = false;
-  switches_.restart = true;
-  switches_.kontynuacja = true;
-  switches_.pauza = false;
+void Switches::Set(unsigned on, unsigned off) {
+  for (const NamedSwitch& named : kSwitches) {
+    if (on & named.bit) this->*named.member = true;
+    if (off & named.bit) this->*named.member = false;
+  }
 }
 
-void RunControl::Kontynuacja() {
-  if (!switches_.kontynuacja) return;
-  switches_.animation = true;
-  switches_.clock = true;
-  switches_.pauza = true;
-  switches_.kontynuacja = false;
+bool RunControl::Enabled(Command command) const {
+  const CommandRow& row = command_row(command);
+  return row.enabled_by == 0 || switches_.on(row.enabled_by);
 }
 
-void RunControl::Restart() {
-  if (!switches_.restart) return;
-  switches_.animation = true;
-  switches_.clock = false;
-  switches_.pauza = true;
-  switches_.kontynuacja = false;
-  switches_.start = true;
-  switches_.settings = true;
-  simulation_.partition_removed = false;
-  Rebuild();
+bool RunControl::Run(Command command) {
+  const CommandRow& row = command_row(command);
+  if (row.actor != Actor::kRun || !Enabled(command)) return false;
+  switches_.Set(row.switches_on, row.switches_off);
+  switch (row.partition) {
+    case Partition::kStays:
+      break;
+    case Partition::kRemoved:
+      simulation_.partition_removed = true;
+      break;
+    case Partition::kBack:
+      simulation_.partition_removed = false;
+      Rebuild();
+      break;
+  }
+  return true;
 }
 
 void RunControl::SetTemperature(int temperature) {

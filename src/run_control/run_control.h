@@ -3,15 +3,14 @@
 // C++, so that every front end maps the same rules onto its own menu, controls and timers.
 #pragma once
 
+#include <string_view>
+
 #include "gas/model.h"
 #include "gas/random_source.h"
+#include "run_control/commands.h"
+#include "run_control/tick.h"
 
 namespace run {
-
-/// Milliseconds between two animation ticks; each advances the model by one time_step.
-inline constexpr int kTickInterval = 33;
-/// Milliseconds between two clock ticks: the clock counts whole seconds.
-inline constexpr int kClockInterval = 1000;
 
 /// The lowest and the highest temperature setting, and the one at start-up.
 inline constexpr int kMinTemperature = 2;
@@ -28,6 +27,27 @@ struct Switches {
   bool animation = true;    ///< the animation timer: one time step and one frame a tick
   bool clock = false;       ///< the clock timer: one second a tick
   bool operator==(const Switches&) const = default;
+
+  /// Whether the switch `bit` (a Switch) is on.
+  bool on(unsigned bit) const;
+  /// Sets the switches of the bits `on` and clears those of the bits `off`.
+  void Set(unsigned on, unsigned off);
+};
+
+/// A switch by name and bit: the names both front ends know them by, in the order of the bits.
+struct NamedSwitch {
+  std::string_view name;
+  Switch bit;
+  bool Switches::*member;
+};
+inline constexpr NamedSwitch kSwitches[] = {
+    {"start", kStartEnabled, &Switches::start},
+    {"pause", kPauzaEnabled, &Switches::pauza},
+    {"resume", kKontynuacjaEnabled, &Switches::kontynuacja},
+    {"restart", kRestartEnabled, &Switches::restart},
+    {"settings", kSettingsEnabled, &Switches::settings},
+    {"animation", kAnimationRuns, &Switches::animation},
+    {"clock", kClockRuns, &Switches::clock},
 };
 
 /// Runs the experiment on a simulation state it does not own. Every command does what it does
@@ -48,14 +68,12 @@ class RunControl {
   /// The particle count's choice: 0 for N (76 particles), 1 for 2N (152).
   int particle_choice() const { return particle_choice_; }
 
-  /// Removes the partition and sets the clock going; the temperature and count are locked.
-  void Start();
-  /// Stops the animation and the clock; the picture and the count keep their last values.
-  void Pauza();
-  /// Sets the animation and the clock going, whether or not anything was paused.
-  void Kontynuacja();
-  /// Puts the partition back, builds a new state, stops the clock at 0 and runs the animation.
-  void Restart();
+  /// Whether `command` can be chosen now.
+  bool Enabled(Command command) const;
+  /// Carries out a run command by its row (see commands.h): sets and clears its switches and
+  /// removes the partition, or puts it back with a new state. Returns whether it did; a command
+  /// that is disabled, or that the front end carries out, changes nothing.
+  bool Run(Command command);
   /// A new temperature setting: builds a new state at it. A value outside
   /// kMinTemperature..kMaxTemperature, or the one already set, changes nothing.
   void SetTemperature(int temperature);

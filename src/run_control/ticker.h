@@ -1,4 +1,5 @@
-// A repeating timer run by its owner's clock, for a front end whose own timers keep no phase.
+// A repeating timer run by its owner's clock: the one rule of when a tick is due, followed by
+// every front end's timers.
 #pragma once
 
 namespace run {

@@ -1,7 +1,5 @@
 #include "session/session.h"
 
-#include <algorithm>
-
 #include "gas/measurements.h"
 
 namespace session {
@@ -23,72 +21,56 @@ Session::Session(gas::SimulationState& simulation, std::optional<std::uint32_t> 
       face_(face),
       vessel_(simulation.box_width, simulation.box_height),
       speeds_(views::kSpeedWidth, views::kSpeedHeight) {
-  FollowSwitches(false, now);
   DrawFrame(now);
 }
 
 int Session::Run(Command command, double now) {
   if (ended_) return 0;
-  const run::Switches& on = control_.switches();
-  switch (command) {
-    case Command::kStart:
-      if (!on.start) return 0;
-      control_.Start();
+  const bool was_moving = control_.switches().animation;
+  if (!control_.Run(command)) return 0;
+  switch (run::command_row(command).partition) {
+    case run::Partition::kStays:
+      break;
+    case run::Partition::kRemoved:
       recording_.Begin({.temperature = control_.temperature(),
                         .particles = control_.simulation().n_particles,
                         .seed = seed_},
                        AtStart());
       // the next frame shows the vessel without its partition
-      FollowSwitches(true, now);
-      return 0;
-    case Command::kPauza:
-      if (!on.pauza) return 0;
-      control_.Pauza();
-      FollowSwitches(false, now);
-      // the frame stays for the user to look at: it is described at once
-      described_ = now;
-      return kDescriptionsDue;
-    case Command::kKontynuacja:
-      if (!on.kontynuacja) return 0;
-      control_.Kontynuacja();
-      FollowSwitches(false, now);
-      return 0;
-    case Command::kRestart:
-      if (!on.restart) return 0;
-      control_.Restart();
-      recording_.End();
-      FollowSwitches(true, now);
-      return 0;
+      descriptions_pending_ = true;
+      break;
+    case run::Partition::kBack:
+      Rebuilt();
+      break;
+  }
+  // a picture that stops moving stays for the user to look at: it is described at once
+  if (was_moving && !control_.switches().animation) {
+    described_ = now;
+    return kDescriptionsDue;
   }
   return 0;
 }
 
-int Session::SetTemperature(int temperature, double now) {
+int Session::SetTemperature(int temperature) {
   if (ended_) return 0;
   const int before = control_.temperature();
   control_.SetTemperature(temperature);
-  const bool changed = control_.temperature() != before;
-  // a new state ends the run recorded
-  if (changed) recording_.End();
-  FollowSwitches(changed, now);
+  // a new state ends the run recorded, and is described with the frame that first shows it
+  if (control_.temperature() != before) Rebuilt();
   return 0;
 }
 
-int Session::SetParticleChoice(int choice, double now) {
+int Session::SetParticleChoice(int choice) {
   if (ended_) return 0;
   const int before = control_.particle_choice();
   control_.SetParticleChoice(choice);
-  const bool changed = control_.particle_choice() != before;
-  if (changed) recording_.End();
-  FollowSwitches(changed, now);
+  if (control_.particle_choice() != before) Rebuilt();
   return 0;
 }
 
 void Session::End() {
   ended_ = true;
   recording_.End();
-  animation_.SetEnabled(false, 0);
-  clock_.SetEnabled(false, 0);
 }
 
 int Session::AnimationTick(double now) {
@@ -105,23 +87,9 @@ int Session::ClockTick() {
   return kClockChanged;
 }
 
-int Session::Advance(double now) {
-  int changes = 0;
-  if (clock_.Take(now)) changes |= ClockTick();
-  if (animation_.Take(now)) changes |= AnimationTick(now);
-  return changes;
-}
-
-double Session::DueIn(double now) const {
-  return std::min(animation_.DueIn(now), clock_.DueIn(now));
-}
-
-void Session::FollowSwitches(bool changed_picture, double now) {
-  // each timer keeps its phase while it stays on
-  animation_.SetEnabled(control_.switches().animation, now);
-  clock_.SetEnabled(control_.switches().clock, now);
-  // a new state, or the partition gone, is described with the frame that first shows it
-  if (changed_picture) descriptions_pending_ = true;
+void Session::Rebuilt() {
+  recording_.End();
+  descriptions_pending_ = true;
 }
 
 int Session::DrawFrame(double now) {

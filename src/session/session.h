@@ -1,5 +1,5 @@
 // One experiment as every front end runs it: the random source from the seed, the run control,
-// its two timers, the pictures with the gauges and what their descriptions speak of, driven by
+// the pictures with the gauges and what their descriptions speak of, driven by
 // the user's commands and settings and by ticks, at times the front end gives. A front end only
 // maps it onto its own menu, controls and timers.
 #pragma once
@@ -14,15 +14,13 @@
 #include "gas/random_source.h"
 #include "measuring/recording.h"
 #include "run_control/run_control.h"
-#include "run_control/ticker.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
 #include "views/view_descriptions.h"
 
 namespace session {
 
-/// A command of the menu bar that drives the run.
-enum class Command { kStart, kPauza, kKontynuacja, kRestart };
+using run::Command;
 
 /// What a call changed, for the front end to show: bits of the calls' results.
 enum Change : int {
@@ -49,35 +47,31 @@ class Session {
   /// Runs the experiment on `simulation`, which must outlive the session (the desktop keeps it as
   /// the program's one state). Every state is drawn from a generator seeded with `seed`, or from
   /// the clock when there is none. The first state is built and drawn at once, with `face`
-  /// where the pictures meet the window; its descriptions are due. The animation runs from `now`.
+  /// where the pictures meet the window, at `now`; its descriptions are due.
   Session(gas::SimulationState& simulation, std::optional<std::uint32_t> seed, drawing::Color face,
           double now);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  /// A menu command; a disabled one changes nothing. Returns the Change bits.
+  /// A command of the run (see run::command_rows); a disabled one, or one the front end
+  /// carries out, changes nothing. Returns the Change bits.
   int Run(Command command, double now);
+  /// Whether `command` can be chosen now; none can once the session has ended.
+  bool Enabled(Command command) const { return !ended_ && control_.Enabled(command); }
   /// A new temperature setting (see run::RunControl::SetTemperature). Returns the Change bits.
-  int SetTemperature(int temperature, double now);
+  int SetTemperature(int temperature);
   /// A new particle count's choice, 0 for N, 1 for 2N. Returns the Change bits.
-  int SetParticleChoice(int choice, double now);
+  int SetParticleChoice(int choice);
   /// The program has ended: from now on nothing ticks and no command or setting changes anything.
   void End();
   bool ended() const { return ended_; }
 
-  /// One tick of a front end's own animation timer, which runs while switches().animation: the
-  /// model's time step and a frame. Returns the Change bits.
+  /// One tick of the animation timer, which runs while switches().animation (see
+  /// session::Timers): the model's time step and a frame. Returns the Change bits.
   int AnimationTick(double now);
-  /// One tick of a front end's own clock timer, which runs while switches().clock: a second.
-  /// Returns the Change bits.
-  int ClockTick();
-
-  /// For a front end without timers of its own: runs each of the session's two timers once if
-  /// it is due at `now`, as AnimationTick and ClockTick; a late tick is not made up. Returns the
+  /// One tick of the clock timer, which runs while switches().clock: a second. Returns the
   /// Change bits.
-  int Advance(double now);
-  /// Milliseconds from `now` to the next tick Advance would run; infinity when nothing ticks.
-  double DueIn(double now) const;
+  int ClockTick();
 
   /// The Enabled settings of the commands, the controls and the two timers.
   const run::Switches& switches() const { return control_.switches(); }
@@ -102,9 +96,9 @@ class Session {
   const measuring::Recording& recording() const { return recording_; }
 
  private:
-  // the session's timers follow the run control's switches after a command or a setting
-  void FollowSwitches(bool changed_picture, double now);
   int DrawFrame(double now);
+  // a new state: the run recorded ends, and the frame that first shows the state is described
+  void Rebuilt();
   // the frame shown, as a run records it
   measuring::TickRecord Shown() const;
   // the state at Start, as a run records it as its tick 0
@@ -113,8 +107,6 @@ class Session {
   std::optional<std::uint32_t> seed_;
   std::unique_ptr<gas::RandomSource> random_;
   run::RunControl control_;
-  run::Ticker animation_{run::kTickInterval};
-  run::Ticker clock_{run::kClockInterval};
   drawing::Color face_;
   drawing::Picture vessel_, speeds_;
   views::SpeedView speed_view_;

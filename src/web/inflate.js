@@ -1,6 +1,8 @@
 // Inflates a raw deflate stream (RFC 1951) of `size` bytes: the page carries its WebAssembly
-// deflated, and this is quicker to start than the browser's own DecompressionStream (a cold
-// stream costs some 60 ms) and runs in browsers that lack one. After Mark Adler's puff.
+// deflated. The browser's own DecompressionStream('deflate-raw') is as quick for it (about
+// 15 ms each in Chromium 156), but Safari has it only from 16.4: the iPads that stop at iPadOS
+// 15, still in schools, need this one. After Mark Adler's puff.
+/* exported inflate */
 function inflate(input, size) {
   const out = new Uint8Array(size);
   let at = 0;  // the next byte of input

@@ -1,7 +1,7 @@
 // The narrow door between the page's script and the core: plain functions of numbers and strings
 // that take the user's events in and hand the session's state, texts and pixels out. Every
-// number both sides must agree on is defined here, or in the core, and reaches the script by
-// name through merenka_numbers; the script types none of them.
+// number both sides must agree on is defined in the core and reaches the script by name through
+// merenka_numbers (see page_tables.h); the script types none of them.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -18,26 +18,35 @@
 #include "measuring/spreadsheet.h"
 #include "run_control/seed.h"
 #include "session/session.h"
+#include "session/timers.h"
 #include "text/description_text.h"
 #include "text/language.h"
 #include "text/program_texts.h"
 #include "text/table_catalog.h"
 #include "views/view_descriptions.h"
 #include "web/canvas_pixels.h"
+#include "web/page_tables.h"
 
 namespace {
 
 /// The face the pictures meet the page with: the desktop's classic light grey.
 constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 
-// the experiment of the page, from merenka_open on
+// the experiment of the page, from merenka_open on, with its one timer's two
 struct Page {
   Page(std::optional<std::uint32_t> seed, double now)
       : session(simulation, seed, kFace, now),
+        timers(session, now),
         pixels{web::CanvasPixels(session.vessel()), web::CanvasPixels(session.speeds())} {}
+  // what a call that may change the run returned, once the timers follow the run
+  int Followed(int changes, double now) {
+    timers.Follow(session, now);
+    return changes;
+  }
   gas::SimulationState simulation;
   session::Session session;
-  std::array<web::CanvasPixels, 2> pixels;  // by picture number, see kPictures
+  session::Timers timers;
+  std::array<web::CanvasPixels, 2> pixels;  // by picture number, see web::picture
 };
 
 std::optional<Page> experiment;
@@ -53,190 +62,21 @@ const char* give(std::string text) {
   return answer.c_str();
 }
 
-// ---- the numbers, each with the name the script knows it by ----
-
-template <typename Value>
-struct Named {
-  std::string_view name;
-  Value value;
-};
-
-constexpr Named<session::Command> kCommands[] = {{"start", session::Command::kStart},
-                                                 {"pause", session::Command::kPauza},
-                                                 {"resume", session::Command::kKontynuacja},
-                                                 {"restart", session::Command::kRestart}};
-
-// merenka_switches' bits: 1 << the switch's place here
-constexpr Named<bool run::Switches::*> kSwitches[] = {
-    {"start", &run::Switches::start},        {"pause", &run::Switches::pauza},
-    {"resume", &run::Switches::kontynuacja}, {"restart", &run::Switches::restart},
-    {"settings", &run::Switches::settings},  {"animation", &run::Switches::animation},
-    {"clock", &run::Switches::clock}};
-
-// merenka_state's numbers: the place here
-constexpr Named<int (*)(const session::Session&)> kStates[] = {
-    {"gauge1", [](const session::Session& s) { return s.gauges().gauge1; }},
-    {"gauge2", [](const session::Session& s) { return s.gauges().gauge2; }},
-    {"temperature", [](const session::Session& s) { return s.temperature(); }},
-    {"particleChoice", [](const session::Session& s) { return s.particle_choice(); }},
-    {"minTemperature", [](const session::Session&) { return run::kMinTemperature; }},
-    {"maxTemperature", [](const session::Session&) { return run::kMaxTemperature; }},
-    {"runsRecorded",
-     [](const session::Session& s) { return static_cast<int>(s.recording().runs().size()); }},
-    // changes whenever the runs recorded do
-    {"measurementsRevision", [](const session::Session& s) {
-       return static_cast<int>(s.recording().revision() & 0x7fffffff);
-     }}};
-
-constexpr Named<int> kChanges[] = {{"frame", session::kFrameDrawn},
-                                   {"clock", session::kClockChanged},
-                                   {"descriptions", session::kDescriptionsDue}};
-
-constexpr Named<text::Mark> kMarks[] = {{"none", text::Mark::None},
-                                        {"blue", text::Mark::Blue},
-                                        {"yellow", text::Mark::Yellow},
-                                        {"red", text::Mark::Red},
-                                        {"link", text::Mark::Link}};
-
-// merenka_pixels' and merenka_description's numbers: the place here
-constexpr Named<const drawing::Picture& (session::Session::*)() const> kPictures[] = {
-    {"vessel", &session::Session::vessel}, {"speeds", &session::Session::speeds}};
-
-// ---- the texts the page shows, by the names its document gives them ----
-
-using namespace text;
-constexpr Named<Translatable> kTexts[] = {
-    {"start", main_window::kStart},
-    {"pause", main_window::kPauza},
-    {"resume", main_window::kKontynuacja},
-    {"restart", main_window::kRestart},
-    {"end", main_window::kKoniec},
-    {"help", main_window::kPomoc},
-    {"descriptionItem", main_window::kOpisProgramu},
-    {"aboutItem", main_window::kOProgramie},
-    {"speedsCaption", main_window::kSpeedsCaption},
-    {"temperatureCaption", main_window::kTemperatureCaption},
-    {"tmin", main_window::kTmin},
-    {"tmax", main_window::kTmax},
-    {"particlesCaption", main_window::kParticlesCaption},
-    {"n", main_window::kN},
-    {"twoN", main_window::k2N},
-    {"vesselName", main_window::kVesselName},
-    {"redGaugeName", main_window::kRedGaugeName},
-    {"yellowGaugeName", main_window::kYellowGaugeName},
-    {"temperatureRange", main_window::kTemperatureRange},
-    {"nParticles", main_window::kNParticles},
-    {"twoNParticles", main_window::k2NParticles},
-    {"clockName", main_window::kClockName},
-    {"ok", info_window::kOk},
-    {"aboutTitle", about::kTitle},
-    {"termsName", about::kTermsName},
-    {"terms", about::kTerms},
-    {"aboutFreeware", about::kFreeware},
-    {"descriptionTitle", description::kTitle},
-    {"descriptionTextName", description::kTextName},
-    {"linkHint", description::kLinkHint},
-    {"descriptionFreeware", description::kFreeware},
-    {"webAddress", description::kWebAddress},
-    {"measurements", measurements::kMenu},
-    {"plotCommand", measurements::kPlotCommand},
-    {"saveCommand", measurements::kSaveCommand},
-    {"measurementsTitle", measurements::kWindowTitle},
-    {"savePlot", measurements::kSavePlot},
-    {"close", measurements::kClose},
-    {"tableName", measurements::kTableName},
-    {"plotName", measurements::kPlotName},
-    {"csvFile", measurements::kFileName},
-    {"plotFile", measurements::kPlotFileName},
-    {"saveBeforeLeaving", page::kSaveBeforeLeaving},
-    {"languages", page::kLanguages},
-    {"ended", page::kEnded},
-    {"startAgain", page::kStartAgain},
-    {"seedRefused", page::kSeedRefused},
-    {"missingName", page::kMissingName},
-};
-
-template <typename Value, std::size_t size>
-const Value* find(const Named<Value> (&table)[size], std::string_view name) {
-  for (const Named<Value>& entry : table) {
-    if (entry.name == name) return &entry.value;
-  }
-  return nullptr;
-}
-
-void add_group(std::string& json, std::string_view group, const std::vector<Named<int>>& numbers) {
-  json += json.size() > 1 ? ",\"" : "\"";
-  json += group;
-  json += "\":{";
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) json += ',';
-    json += '"';
-    json += numbers[i].name;
-    json += "\":";
-    json += std::to_string(numbers[i].value);
-  }
-  json += '}';
-}
-
-// each entry of `table` by its name: its place, or what `value` makes of it
-template <typename Value, std::size_t size, typename Number>
-std::vector<Named<int>> numbered(const Named<Value> (&table)[size], Number value) {
-  std::vector<Named<int>> numbers;
-  for (std::size_t i = 0; i < size; ++i) numbers.push_back({table[i].name, value(i, table[i])});
-  return numbers;
-}
-
-// `text`, UTF-8, as a JSON string
-void append_json_string(std::string& json, std::string_view text) {
-  json += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[(c >> 4) & 0xf];
-      json += kHex[c & 0xf];
-    } else {
-      json += c;
-    }
-  }
-  json += '"';
-}
-
 }  // namespace
 
 extern "C" {
 
-/// Every number the script and the core must agree on, as one JSON object of groups of named
-/// whole numbers: "command" (merenka_command), "switch" (merenka_switches' bits), "state"
-/// (merenka_state), "change" (the Change bits the calls return), "mark" (the marks of
-/// merenka_description_text), "picture" (merenka_pixels, merenka_description) and, for each
-/// picture, its "width" and "height" under its own name.
+/// Every number the script and the core must agree on (see web::numbers_json).
 EMSCRIPTEN_KEEPALIVE const char* merenka_numbers() {
-  std::string json = "{";
-  add_group(json, "command", numbered(kCommands, [](std::size_t, const auto& entry) {
-              return static_cast<int>(entry.value);
-            }));
-  add_group(json, "switch", numbered(kSwitches, [](std::size_t i, const auto&) { return 1 << i; }));
-  add_group(json, "state",
-            numbered(kStates, [](std::size_t i, const auto&) { return static_cast<int>(i); }));
-  add_group(json, "change", numbered(kChanges, [](std::size_t, const auto& e) { return e.value; }));
-  add_group(json, "mark", numbered(kMarks, [](std::size_t, const auto& entry) {
-              return static_cast<int>(entry.value);
-            }));
-  add_group(json, "picture",
-            numbered(kPictures, [](std::size_t i, const auto&) { return static_cast<int>(i); }));
-  add_group(json, "interval", {{"measurements", static_cast<int>(session::kMeasurementsInterval)}});
-  if (experiment) {
-    for (const auto& [name, picture] : kPictures) {
-      const drawing::Picture& shown = (experiment->session.*picture)();
-      add_group(json, name, {{"width", shown.width()}, {"height", shown.height()}});
-    }
-  }
-  json += '}';
-  return give(std::move(json));
+  return give(experiment ? web::numbers_json(experiment->session) : "{}");
+}
+
+/// The commands of the menu bar in the page's language (see web::commands_json).
+EMSCRIPTEN_KEEPALIVE const char* merenka_commands() { return give(web::commands_json(catalog)); }
+
+/// The commands that can be chosen now, bit i for the i-th of merenka_commands.
+EMSCRIPTEN_KEEPALIVE int merenka_enabled() {
+  return experiment ? web::enabled_bits(experiment->session) : 0;
 }
 
 /// The language the page speaks: `asked` (the address's, may be null) when it is one the program
@@ -296,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE int merenka_open(const char* seed_text, double now) {
 /// The page's text named `name` in the page's language, the lowest and highest temperature
 /// filled in where it names them; null for a name the page does not have.
 EMSCRIPTEN_KEEPALIVE const char* merenka_text(const char* name) {
-  const text::Translatable* found = find(kTexts, name ? name : "");
+  const text::Translatable* found = web::page_text(name ? name : "");
   if (!found) return nullptr;
   return give(text::arg(catalog.translate(*found), {std::to_string(run::kMinTemperature),
                                                     std::to_string(run::kMaxTemperature)}));
@@ -305,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_text(const char* name) {
 /// The page's text named `name` with `value` for its %1 (the seed refused, the name missing);
 /// null for a name the page does not have.
 EMSCRIPTEN_KEEPALIVE const char* merenka_text_with(const char* name, const char* value) {
-  const text::Translatable* found = find(kTexts, name ? name : "");
+  const text::Translatable* found = web::page_text(name ? name : "");
   if (!found) return nullptr;
   return give(text::arg(catalog.translate(*found), {value ? value : ""}));
 }
@@ -313,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_text_with(const char* name, const char*
 /// The page's text named `name`, a file name, with the date for its %1.
 EMSCRIPTEN_KEEPALIVE const char* merenka_dated_text(const char* name, int year, int month,
                                                     int day) {
-  const text::Translatable* found = find(kTexts, name ? name : "");
+  const text::Translatable* found = web::page_text(name ? name : "");
   if (!found) return nullptr;
   return give(measuring::dated(catalog.translate(*found), year, month, day));
 }
@@ -330,27 +170,11 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_plot_description() {
   return give(measuring::plot_description(experiment->session.recording(), catalog));
 }
 
-/// The table of times to mixing as JSON: {"headings": [...], "rows": [[...], ...]}.
+/// The table of times to mixing as JSON (see web::mixing_table_json).
 EMSCRIPTEN_KEEPALIVE const char* merenka_mixing_table() {
   if (!experiment) return give("");
-  const measuring::MixingTable table =
-      measuring::mixing_table(experiment->session.recording(), catalog);
-  std::string json = "{\"headings\":[";
-  for (std::size_t i = 0; i < table.headings.size(); ++i) {
-    if (i > 0) json += ',';
-    append_json_string(json, table.headings[i]);
-  }
-  json += "],\"rows\":[";
-  for (std::size_t row = 0; row < table.rows.size(); ++row) {
-    json += row > 0 ? ",[" : "[";
-    for (std::size_t i = 0; i < table.rows[row].size(); ++i) {
-      if (i > 0) json += ',';
-      append_json_string(json, table.rows[row][i]);
-    }
-    json += ']';
-  }
-  json += "]}";
-  return give(std::move(json));
+  return give(
+      web::mixing_table_json(measuring::mixing_table(experiment->session.recording(), catalog)));
 }
 
 /// The spreadsheet file of the runs recorded, part by part so that no part is large: part 0 is
@@ -379,56 +203,47 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_description(int picture) {
   return give("");
 }
 
-/// The Description window's text as JSON: an array of paragraphs, each an array of its runs,
-/// each run [its mark's number, its text] (see text::description_paragraphs).
+/// The Description window's text as JSON (see web::description_json).
 EMSCRIPTEN_KEEPALIVE const char* merenka_description_text() {
-  std::string json = "[";
-  for (const std::vector<text::MarkedRun>& paragraph : text::description_paragraphs(catalog)) {
-    json += json.size() > 1 ? ",[" : "[";
-    for (std::size_t i = 0; i < paragraph.size(); ++i) {
-      if (i > 0) json += ',';
-      json += '[' + std::to_string(static_cast<int>(paragraph[i].mark)) + ',';
-      append_json_string(json, paragraph[i].text);
-      json += ']';
-    }
-    json += ']';
-  }
-  json += ']';
-  return give(std::move(json));
+  return give(web::description_json(text::description_paragraphs(catalog)));
 }
 
-/// A menu command, by its number; returns the Change bits.
+/// A command of the menu bar, by its place in merenka_commands; returns the Change bits.
 EMSCRIPTEN_KEEPALIVE int merenka_command(int command, double now) {
-  for (const auto& [name, value] : kCommands) {
-    if (experiment && static_cast<int>(value) == command)
-      return experiment->session.Run(value, now);
+  if (!experiment || command < 0 || command >= static_cast<int>(run::command_rows().size())) {
+    return 0;
   }
-  return 0;
+  return experiment->Followed(experiment->session.Run(static_cast<run::Command>(command), now),
+                              now);
 }
 
 /// A new temperature setting; returns the Change bits.
 EMSCRIPTEN_KEEPALIVE int merenka_set_temperature(int temperature, double now) {
-  return experiment ? experiment->session.SetTemperature(temperature, now) : 0;
+  if (!experiment) return 0;
+  return experiment->Followed(experiment->session.SetTemperature(temperature), now);
 }
 
 /// A new particle count's choice: 0 for N, 1 for 2N; returns the Change bits.
 EMSCRIPTEN_KEEPALIVE int merenka_set_particles(int choice, double now) {
-  return experiment ? experiment->session.SetParticleChoice(choice, now) : 0;
+  if (!experiment) return 0;
+  return experiment->Followed(experiment->session.SetParticleChoice(choice), now);
 }
 
 /// The program has ended: nothing ticks any more.
 EMSCRIPTEN_KEEPALIVE void merenka_end() {
-  if (experiment) experiment->session.End();
+  if (!experiment) return;
+  experiment->session.End();
+  experiment->timers.Follow(experiment->session, 0);
 }
 
 /// Runs the ticks due at `now`; returns the Change bits. A new frame's pixels are ready for
 /// the canvases when it returns.
 EMSCRIPTEN_KEEPALIVE int merenka_advance(double now) {
   if (!experiment) return 0;
-  const int changes = experiment->session.Advance(now);
+  const int changes = experiment->timers.Advance(experiment->session, now);
   if (changes & session::kFrameDrawn) {
     for (std::size_t i = 0; i < experiment->pixels.size(); ++i) {
-      experiment->pixels[i].CopyFrom((experiment->session.*kPictures[i].value)());
+      experiment->pixels[i].CopyFrom(*web::picture(experiment->session, static_cast<int>(i)));
     }
   }
   return changes;
@@ -436,24 +251,18 @@ EMSCRIPTEN_KEEPALIVE int merenka_advance(double now) {
 
 /// Milliseconds from `now` to the next tick; -1 when nothing ticks.
 EMSCRIPTEN_KEEPALIVE double merenka_due_in(double now) {
-  const double due = experiment ? experiment->session.DueIn(now) : -1;
+  const double due = experiment ? experiment->timers.DueIn(now) : -1;
   return due == due && due < 1e300 ? due : -1;
 }
 
 /// The Enabled settings as the bits "switch" names.
 EMSCRIPTEN_KEEPALIVE int merenka_switches() {
-  if (!experiment) return 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
-    if (experiment->session.switches().*kSwitches[i].value) bits |= 1 << i;
-  }
-  return bits;
+  return experiment ? web::switch_bits(experiment->session.switches()) : 0;
 }
 
 /// One number of the session's state, by the number "state" names; 0 for an unknown one.
 EMSCRIPTEN_KEEPALIVE int merenka_state(int what) {
-  if (!experiment || what < 0 || what >= static_cast<int>(std::size(kStates))) return 0;
-  return kStates[what].value(experiment->session);
+  return experiment ? web::state_number(experiment->session, what) : 0;
 }
 
 /// The pixels of a picture (by its number) as last drawn, as bytes red, green, blue, alpha row by

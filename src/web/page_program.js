@@ -2,6 +2,8 @@
 // deflated in PAGE_WASM, is inflated (inflate.js) and handed to the browser to compile on threads
 // of its own while the rest of the page is read; the program's script instantiates it then
 // (page_wasm.js). Without WebAssembly there is nothing to compile, and the script says so.
+/* global inflate */
+/* exported unpack, PAGE_PROGRAM */
 
 // the bytes a { size, deflated } the page carries stands for
 function unpack(packed) {

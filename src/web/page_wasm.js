@@ -1,5 +1,6 @@
 // The program's WebAssembly, compiled since the page was read (page_program.js), instantiated
 // here; any failure on the way is the program's failing to start.
+/* global PAGE_PROGRAM */
 Module.instantiateWasm = function (imports, receiveInstance) {
   PAGE_PROGRAM
     .then(function (module) {

@@ -49,13 +49,17 @@ class SeededRun {
   void Apply(Command command) {
     switch (command) {
       case kStart:
-        return control_.Start();
+        control_.Run(run::Command::kStart);
+        return;
       case kPauza:
-        return control_.Pauza();
+        control_.Run(run::Command::kPauza);
+        return;
       case kKontynuacja:
-        return control_.Kontynuacja();
+        control_.Run(run::Command::kKontynuacja);
+        return;
       case kRestart:
-        return control_.Restart();
+        control_.Run(run::Command::kRestart);
+        return;
       case kTemperature:
         return control_.SetTemperature(control_.temperature() == 6 ? 7 : 6);
       case kParticles:
@@ -115,9 +119,12 @@ TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
   run.control().ClockTick();
   const int elapsed = run.simulation().elapsed;
   const auto before = run.particles();
+  const int to = kTransitions[c.from][c.command];
+  if (c.command < kTemperature) {
+    EXPECT_EQ(run.control().Enabled(static_cast<run::Command>(c.command)), to != 0);
+  }
 
   run.Apply(c.command);
-  const int to = kTransitions[c.from][c.command];
   EXPECT_EQ(run.state(), kStates[to != 0 ? to : c.from]);
   const bool rebuilds = to != 0 && c.command >= kRestart;
   EXPECT_EQ(same(before, run.particles()), !rebuilds);
@@ -139,6 +146,23 @@ INSTANTIATE_TEST_SUITE_P(EveryStateEveryCommand, Transition, testing::ValuesIn(a
                            return std::string("State").append(std::to_string(info.param.from)) +
                                   kCommandNames[info.param.command];
                          });
+
+// the window's own commands (Koniec, the measurements, the help) are the front end's: there in
+// every state, and the run stays as it is
+TEST(RunControl, TheFrontEndsCommandsAreAlwaysEnabledAndLeaveTheRunAlone) {
+  for (const run::CommandRow& row : run::command_rows()) {
+    if (row.actor != run::Actor::kFrontEnd) continue;
+    for (int state = 1; state <= 9; ++state) {
+      SeededRun run;
+      run.Reach(state);
+      const auto before = run.particles();
+      EXPECT_TRUE(run.control().Enabled(row.command)) << row.name << " in state " << state;
+      EXPECT_FALSE(run.control().Run(row.command)) << row.name;
+      EXPECT_EQ(run.state(), kStates[state]) << row.name;
+      EXPECT_TRUE(same(before, run.particles())) << row.name;
+    }
+  }
+}
 
 TEST(RunControl, TicksCountAndMoveOnlyWhileTheirTimerRuns) {
   SeededRun run;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/colors.h"
+#include "session/timers.h"
 
 namespace {
 
@@ -14,12 +15,21 @@ using session::Session;
 
 constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 
-// a session on a state of its own, as a front end keeps one
+// a session on a state of its own, driven by one timer as the page drives it
 struct Experiment {
   explicit Experiment(std::optional<std::uint32_t> seed, double now = 0)
-      : session(state, seed, kFace, now) {}
+      : session(state, seed, kFace, now), timers(session, now) {}
+  // a command, after which the timers follow the run
+  int Run(Command command, double now) {
+    const int changes = session.Run(command, now);
+    timers.Follow(session, now);
+    return changes;
+  }
+  int Advance(double now) { return timers.Advance(session, now); }
+
   gas::SimulationState state;
   Session session;
+  session::Timers timers;
 };
 
 TEST(Session, DrawsTheFirstFrameAtOnceAndDescribesIt) {
@@ -46,9 +56,9 @@ TEST(Session, SameSeedSameExperimentAndNoSeedAnother) {
   EXPECT_NE(first.session.vessel(), other.session.vessel());
   EXPECT_NE(first.session.vessel(), clock.session.vessel());
   for (Experiment* experiment : {&first, &second}) {
-    experiment->session.SetParticleChoice(1, 0);
-    experiment->session.Run(Command::kStart, 0);
-    experiment->session.Advance(40);
+    experiment->session.SetParticleChoice(1);
+    experiment->Run(Command::kStart, 0);
+    experiment->Advance(40);
   }
   EXPECT_EQ(first.session.vessel(), second.session.vessel());
   EXPECT_EQ(first.state.n_particles, 152);
@@ -57,18 +67,18 @@ TEST(Session, SameSeedSameExperimentAndNoSeedAnother) {
 TEST(Session, TicksAsTheTimersOfTheRunStateDo) {
   Experiment experiment(1, 1000);
   Session& session = experiment.session;
-  EXPECT_EQ(session.DueIn(1000), 33);
-  EXPECT_EQ(session.Advance(1032), 0);
-  EXPECT_EQ(session.Advance(1033) & session::kFrameDrawn, session::kFrameDrawn);
+  EXPECT_EQ(experiment.timers.DueIn(1000), 33);
+  EXPECT_EQ(experiment.Advance(1032), 0);
+  EXPECT_EQ(experiment.Advance(1033) & session::kFrameDrawn, session::kFrameDrawn);
   // the clock starts with Start, a whole second later
-  session.Run(Command::kStart, 1050);
-  EXPECT_EQ(session.Advance(2049) & session::kClockChanged, 0);
-  EXPECT_EQ(session.Advance(2050) & session::kClockChanged, session::kClockChanged);
+  experiment.Run(Command::kStart, 1050);
+  EXPECT_EQ(experiment.Advance(2049) & session::kClockChanged, 0);
+  EXPECT_EQ(experiment.Advance(2050) & session::kClockChanged, session::kClockChanged);
   EXPECT_EQ(session.simulation().elapsed, 1);
   // paused: nothing runs and nothing is due
-  session.Run(Command::kPauza, 2060);
-  EXPECT_TRUE(std::isinf(session.DueIn(2060)));
-  EXPECT_EQ(session.Advance(9000), 0);
+  experiment.Run(Command::kPauza, 2060);
+  EXPECT_TRUE(std::isinf(experiment.timers.DueIn(2060)));
+  EXPECT_EQ(experiment.Advance(9000), 0);
 }
 
 TEST(Session, AFrontEndsOwnTimerTicksOnlyWhileItsSwitchIsOn) {
@@ -103,17 +113,16 @@ class DescriptionsDue : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(DescriptionsDue, WhenWhatThePicturesShowChanges) {
   Experiment experiment(1, 0);
-  Session& session = experiment.session;
   std::vector<int> due;
   bool commanded = false;
   for (int now = 33; now <= 2500; now += 33) {
     if (now > 500 && !commanded) {
       commanded = true;
       for (Command command : GetParam().commands) {
-        if (session.Run(command, 500) & session::kDescriptionsDue) due.push_back(500);
+        if (experiment.Run(command, 500) & session::kDescriptionsDue) due.push_back(500);
       }
     }
-    if (session.Advance(now) & session::kDescriptionsDue) due.push_back(now);
+    if (experiment.Advance(now) & session::kDescriptionsDue) due.push_back(now);
   }
   EXPECT_EQ(due, GetParam().due);
 }
@@ -132,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Session, ASettingIsDescribedWithTheFrameThatShowsIt) {
   Experiment experiment(1, 0);
   Session& session = experiment.session;
-  session.Run(Command::kPauza, 0);
+  experiment.Run(Command::kPauza, 0);
   // paused before Start: the new state is built but not drawn, and the picture and its
   // description stay as they were
   const views::FrameFacts shown = session.frame_facts();
-  EXPECT_EQ(session.SetParticleChoice(1, 10), 0);
+  EXPECT_EQ(session.SetParticleChoice(1), 0);
   EXPECT_EQ(session.frame_facts(), shown);
-  session.Run(Command::kKontynuacja, 20);
-  const int changes = session.Advance(53);
+  experiment.Run(Command::kKontynuacja, 20);
+  const int changes = experiment.Advance(53);
   EXPECT_NE(changes & session::kDescriptionsDue, 0);
   EXPECT_EQ(session.frame_facts().halves.red_left, 76);
 }
@@ -171,8 +180,8 @@ TEST(Session, RecordsEachRunFromStartToWhatEndsIt) {
   EXPECT_EQ(session.gauges().gauge1, session.recording().runs().back().ticks.back().gauge1);
   session.Run(Command::kRestart, now);
   ticks(3);
-  session.SetTemperature(7, now);
-  session.SetParticleChoice(1, now);
+  session.SetTemperature(7);
+  session.SetParticleChoice(1);
   session.Run(Command::kStart, now);
   ticks(6);
   session.Run(Command::kRestart, now);
@@ -216,11 +225,13 @@ TEST(Session, AnEndedSessionNeitherTicksNorTakesCommands) {
   Experiment experiment(1);
   Session& session = experiment.session;
   session.End();
+  experiment.timers.Follow(session, 0);
   EXPECT_TRUE(session.ended());
-  EXPECT_TRUE(std::isinf(session.DueIn(0)));
+  EXPECT_TRUE(std::isinf(experiment.timers.DueIn(0)));
+  EXPECT_FALSE(session.Enabled(Command::kKontynuacja));
   EXPECT_EQ(session.Run(Command::kKontynuacja, 10), 0);
-  session.SetTemperature(8, 10);
-  EXPECT_EQ(session.Advance(5000), 0);
+  session.SetTemperature(8);
+  EXPECT_EQ(experiment.Advance(5000), 0);
   EXPECT_EQ(session.AnimationTick(5000), 0);
   EXPECT_EQ(session.temperature(), 4);
   EXPECT_TRUE(session.switches().kontynuacja);

@@ -67,20 +67,21 @@ test('a program that lacks a name the script looks for stops the page and says w
     const page = await browser.newPage();
     const messages = [];
     page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
-    // the core's table of numbers as an older program would hand it over, without Restart
+    // the core's table of numbers as an older program would hand it over, without the
+    // settings' switch
     await page.evaluateOnNewDocument(() => {
       const parse = JSON.parse;
       JSON.parse = function (text) {
         const value = parse(text);
-        if (value && value.command) delete value.command.restart;
+        if (value && value.switch) delete value.switch.settings;
         return value;
       };
     });
     await page.goto(PAGE_URL);
     const alert = await shownAlert(page);
-    assert.match(await seen(alert), /command\.restart/);
+    assert.match(await seen(alert), /switch\.settings/);
     assert.ok((await spoken(page, alert)) !== null);
     assert.equal(await byRole(page, 'menubar'), null, 'the window still shows');
-    assert.ok(messages.some((m) => /^error: .*command\.restart/.test(m)), messages.join('\n'));
+    assert.ok(messages.some((m) => /^error: .*switch\.settings/.test(m)), messages.join('\n'));
   });
 });

@@ -42,7 +42,7 @@ test('every control a finger uses is 24 x 24 CSS pixels at least, at every size'
                    size.narrow, where);
       const boxes = await page.evaluate(targets);
       // the menus open, the measurements, and both information windows
-      for (const [menu, item] of [['Pomiary', null], ['Pomoc', null]]) {
+      for (const menu of ['Pomiary', 'Pomoc']) {
         await (await mustFind(page, 'menuitem', menu)).click();
         boxes.push(...(await page.evaluate(targets)));
         await (await mustFind(page, 'menuitem', menu)).click();

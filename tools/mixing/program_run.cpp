@@ -12,7 +12,9 @@ gas::SimulationState started_state(int n_particles, int temperature, gas::Random
   return state;
 }
 
-double ticks_to_seconds(int ticks) { return ticks * (kTickMilliseconds / 1000.0); }
+// each tick makes one time step of 0.03 units of model time, so one second of the clock is
+// about 30 steps
+double ticks_to_seconds(int ticks) { return ticks * (run::kTickInterval / 1000.0); }
 
 double ticks_to_model_time(int ticks, double time_step) { return ticks * time_step; }
 

@@ -5,12 +5,9 @@
 
 #include "gas/model.h"
 #include "gas/random_source.h"
+#include "run_control/tick.h"
 
 namespace mixing {
-
-/// The program's animation tick, milliseconds; each tick makes one time step of
-/// 0.03 units of model time, so one second of the clock is about 30 steps.
-inline constexpr int kTickMilliseconds = 33;
 
 /// The particle counts of the two choices, "N" and "2N".
 inline constexpr int kParticlesN = 76;

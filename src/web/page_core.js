@@ -1,0 +1,101 @@
+// The bridge to the core: the functions the page's program exports, called by what they do, and
+// the numbers both sides agree on, taken by name from the table the core hands over (see
+// page_tables.h). The page's other parts reach the core only through here.
+/* exported MissingName, core, numbersByName */
+
+// a name the page looks for in its program and does not find: the page and the program do
+// not belong together, and the page stops
+function MissingName(name) { this.name = name; }
+
+const core = (function () {
+  'use strict';
+
+  const now = function () { return performance.now(); };
+  // a string the core returns, or null for none
+  const fromCore = function (pointer) { return pointer ? UTF8ToString(pointer) : null; };
+  const json = function (pointer) { return JSON.parse(fromCore(pointer)); };
+
+  return {
+    now: now,
+    chooseLanguage: function (preferred, translated, asked) {
+      return fromCore(Module.ccall('merenka_choose_language', 'number',
+                                   ['string', 'string', 'string'], [preferred, translated, asked]));
+    },
+    languageRefused: function () { return fromCore(Module._merenka_language_refused()); },
+    addTranslation: function (entry) {
+      Module.ccall('merenka_add_translation', null, ['string', 'string', 'string'], entry);
+    },
+    open: function (seed) {
+      return Module.ccall('merenka_open', 'number', ['string', 'number'], [seed, now()]);
+    },
+    numbers: function () { return json(Module._merenka_numbers()); },
+    commands: function () { return json(Module._merenka_commands()); },
+    text: function (name, value) {
+      const found = value === undefined
+        ? fromCore(Module.ccall('merenka_text', 'number', ['string'], [name]))
+        : fromCore(Module.ccall('merenka_text_with', 'number', ['string', 'string'],
+                                [name, value]));
+      if (found === null) throw new MissingName('text ' + name);
+      return found;
+    },
+    clockText: function () { return fromCore(Module._merenka_clock_text()); },
+    datedText: function (name, year, month, day) {
+      return fromCore(Module.ccall('merenka_dated_text', 'number',
+                                   ['string', 'number', 'number', 'number'],
+                                   [name, year, month, day]));
+    },
+    plotSvg: function () { return fromCore(Module._merenka_plot_svg()); },
+    plotDescription: function () { return fromCore(Module._merenka_plot_description()); },
+    mixingTable: function () { return json(Module._merenka_mixing_table()); },
+    // the bytes as the core wrote them: decoding them as text would drop the byte-order mark
+    spreadsheetPart: function (part) {
+      const start = Module._merenka_spreadsheet_part(part);
+      return start ? HEAPU8.slice(start, HEAPU8.indexOf(0, start)) : null;
+    },
+    description: function (picture) { return fromCore(Module._merenka_description(picture)); },
+    descriptionText: function () { return json(Module._merenka_description_text()); },
+    command: function (place) { return Module._merenka_command(place, now()); },
+    enabled: function () { return Module._merenka_enabled(); },
+    setTemperature: function (value) { return Module._merenka_set_temperature(value, now()); },
+    setParticles: function (choice) { return Module._merenka_set_particles(choice, now()); },
+    end: function () { Module._merenka_end(); },
+    advance: function () { return Module._merenka_advance(now()); },
+    dueIn: function () { return Module._merenka_due_in(now()); },
+    switches: function () { return Module._merenka_switches(); },
+    state: function (what) { return Module._merenka_state(what); },
+    // the picture's pixels where the core keeps them (see merenka_pixels on why this is safe)
+    pixels: function (picture, size) {
+      return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, Module._merenka_pixels(picture),
+                                                 size.width * size.height * 4),
+                           size.width, size.height);
+    },
+  };
+})();
+
+// the numbers the script uses, by group and name, each taken from the core's table by its
+// name; a name the table does not have stops the page
+const NAMES = {
+  switch: ['settings'],
+  state: ['gauge1', 'gauge2', 'temperature', 'particleChoice', 'minTemperature',
+          'maxTemperature', 'runsRecorded', 'measurementsRevision'],
+  change: ['frame', 'clock', 'descriptions'],
+  mark: ['none', 'blue', 'yellow', 'red', 'link'],
+  picture: ['vessel', 'speeds'],
+  interval: ['measurements'],
+  vessel: ['width', 'height'],
+  speeds: ['width', 'height'],
+};
+
+function numbersByName(table) {
+  'use strict';
+  const has = function (object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
+  const numbers = {};
+  Object.keys(NAMES).forEach(function (group) {
+    numbers[group] = {};
+    NAMES[group].forEach(function (name) {
+      if (!has(table, group) || !has(table[group], name)) throw new MissingName(group + '.' + name);
+      numbers[group][name] = table[group][name];
+    });
+  });
+  return numbers;
+}

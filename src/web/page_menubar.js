@@ -1,0 +1,191 @@
+// The menu bar, built from the core's rows of commands (see commands.h) and worked as the
+// WAI-ARIA menubar pattern has it: one tab stop, the arrow keys along the bar and down a menu,
+// Enter or Space to choose, Escape to close a menu.
+/* global MissingName */
+/* exported buildMenuBar */
+
+// Fills the element `bar` with the commands of `rows` (core.commands()); choosing a command runs
+// `actions[name]` for the page's own commands, `runCommand(place)` for the run's. Returns what
+// the page asks of the bar.
+function buildMenuBar(bar, rows, actions, runCommand) {
+  'use strict';
+
+  const byName = new Map();  // every item, by its command's or menu's name
+  const barItems = [];
+  const submenus = new Map();  // the bar's items that open a menu: { list, items }
+  const commands = [];  // the commands' items, by their places in rows.commands
+
+  function item(name, text, parent) {
+    const element = document.createElement('div');
+    element.setAttribute('role', 'menuitem');
+    element.id = name + '-item';
+    element.tabIndex = -1;
+    element.textContent = text;
+    parent.appendChild(element);
+    byName.set(name, element);
+    return element;
+  }
+
+  rows.commands.forEach(function (row) {
+    if (row.menu === '') barItems.push(item(row.name, row.text, bar));
+  });
+  rows.menus.forEach(function (menu) {
+    const holder = document.createElement('div');
+    holder.setAttribute('role', 'none');
+    holder.className = 'submenu-holder';
+    bar.appendChild(holder);
+    const opener = item(menu.name, menu.text, holder);
+    opener.setAttribute('aria-haspopup', 'menu');
+    opener.setAttribute('aria-expanded', 'false');
+    opener.setAttribute('aria-controls', menu.name + '-menu');
+    const list = document.createElement('div');
+    list.setAttribute('role', 'menu');
+    list.id = menu.name + '-menu';
+    list.setAttribute('aria-labelledby', opener.id);
+    list.hidden = true;
+    holder.appendChild(list);
+    const items = [];
+    rows.commands.forEach(function (row) {
+      if (row.menu === menu.name) items.push(item(row.name, row.text, list));
+    });
+    barItems.push(opener);
+    submenus.set(opener, { list: list, items: items });
+  });
+  barItems[0].tabIndex = 0;
+  rows.commands.forEach(function (row) {
+    commands.push(byName.get(row.name));
+    if (!row.run && !actions[row.name]) throw new MissingName('action ' + row.name);
+  });
+
+  // the bar's item whose menu holds `element`, or null
+  function ownerOf(element) {
+    for (const pair of submenus) {
+      if (pair[1].items.indexOf(element) >= 0) return pair[0];
+    }
+    return null;
+  }
+
+  function choose(element) {
+    if (submenus.has(element)) {
+      if (submenus.get(element).list.hidden) openSubmenu(element, 0); else closeSubmenus(element);
+      return;
+    }
+    if (element.getAttribute('aria-disabled') === 'true') return;
+    if (ownerOf(element)) closeSubmenus(null);
+    const place = commands.indexOf(element);
+    const row = rows.commands[place];
+    if (row.run) runCommand(place); else actions[row.name]();
+  }
+
+  // one tab stop for the whole bar: the item the keyboard was last on
+  function focusBarItem(element) {
+    barItems.forEach(function (other) { other.tabIndex = other === element ? 0 : -1; });
+    element.focus();
+  }
+
+  // opens the menu of the bar's `opener`, the keyboard on its item `focusIndex` (from the end
+  // when below 0) if given
+  function openSubmenu(opener, focusIndex) {
+    closeSubmenus(null);
+    const submenu = submenus.get(opener);
+    submenu.list.hidden = false;
+    opener.setAttribute('aria-expanded', 'true');
+    if (focusIndex !== undefined) {
+      submenu.items[(focusIndex + submenu.items.length) % submenu.items.length].focus();
+    }
+  }
+
+  // closes every menu; the keyboard goes back to the bar's `focusBar` if given
+  function closeSubmenus(focusBar) {
+    submenus.forEach(function (submenu, opener) {
+      submenu.list.hidden = true;
+      opener.setAttribute('aria-expanded', 'false');
+    });
+    if (focusBar) focusBarItem(focusBar);
+  }
+
+  // the keyboard onto the bar's item `to` places along, round the ends
+  function goAlongBar(to) {
+    closeSubmenus(null);
+    focusBarItem(barItems[(to + barItems.length) % barItems.length]);
+  }
+
+  function onBarKey(event) {
+    const index = barItems.indexOf(event.target);
+    if (index < 0) return;
+    switch (event.key) {
+      case 'ArrowRight': goAlongBar(index + 1); break;
+      case 'ArrowLeft': goAlongBar(index - 1); break;
+      case 'Home': goAlongBar(0); break;
+      case 'End': goAlongBar(barItems.length - 1); break;
+      case 'Enter':
+      case ' ':
+        choose(event.target);
+        break;
+      case 'ArrowDown':
+      case 'ArrowUp':
+        if (!submenus.has(event.target)) return;
+        openSubmenu(event.target, event.key === 'ArrowDown' ? 0 : -1);
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+  }
+
+  function onSubmenuKey(event) {
+    const owner = ownerOf(event.target);
+    if (!owner) return;
+    const items = submenus.get(owner).items;
+    const index = items.indexOf(event.target);
+    const barIndex = barItems.indexOf(owner);
+    switch (event.key) {
+      case 'ArrowDown': items[(index + 1) % items.length].focus(); break;
+      case 'ArrowUp': items[(index + items.length - 1) % items.length].focus(); break;
+      case 'Home': items[0].focus(); break;
+      case 'End': items[items.length - 1].focus(); break;
+      case 'Escape': closeSubmenus(owner); break;
+      case 'ArrowLeft': goAlongBar(barIndex - 1); break;
+      case 'ArrowRight': goAlongBar(barIndex + 1); break;
+      case 'Tab':
+        closeSubmenus(null);
+        return;
+      case 'Enter':
+      case ' ':
+        choose(event.target);
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  byName.forEach(function (element) {
+    element.addEventListener('click', function (event) {
+      event.stopPropagation();
+      choose(element);
+    });
+  });
+  bar.addEventListener('keydown', onBarKey);
+  submenus.forEach(function (submenu) { submenu.list.addEventListener('keydown', onSubmenuKey); });
+  document.addEventListener('click', function () { closeSubmenus(null); });
+  bar.addEventListener('focusout', function (event) {
+    if (!bar.contains(event.relatedTarget)) closeSubmenus(null);
+  });
+
+  return {
+    /// Marks each command enabled or not by the bits of core.enabled().
+    showEnabled: function (bits) {
+      commands.forEach(function (element, place) {
+        element.setAttribute('aria-disabled', bits & (1 << place) ? 'false' : 'true');
+      });
+    },
+    /// Puts the keyboard on the bar's item that is, or whose menu holds, the element `element`
+    /// or, when it is neither, the one named `fallback`.
+    focusBarItemOf: function (element, fallback) {
+      const onBar = barItems.indexOf(element) >= 0 ? element : ownerOf(element);
+      closeSubmenus(onBar || byName.get(fallback));
+    },
+  };
+}

@@ -1,0 +1,228 @@
+// The page's start and its run: it opens the core's session in the page's language, names every
+// element, builds the menu bar, and from then on shows what each event and tick changed. It keeps
+// none of the run's rules, texts or numbers itself: they come from the core (page_core.js).
+/* global MissingName, core, numbersByName, buildMenuBar, wireDialogs, measurementsPanel,
+   fitPage, unpack */
+
+(function () {
+  'use strict';
+
+  const byId = function (id) { return document.getElementById(id); };
+
+  // every text of the document from the core, by the name the element gives it
+  function nameEverything(language, numbers) {
+    document.documentElement.lang = language;
+    document.querySelectorAll('[data-text]').forEach(function (element) {
+      element.textContent = core.text(element.dataset.text);
+    });
+    document.querySelectorAll('[data-label]').forEach(function (element) {
+      element.setAttribute('aria-label', core.text(element.dataset.label));
+    });
+    document.querySelectorAll('[data-title]').forEach(function (element) {
+      element.title = core.text(element.dataset.title);
+    });
+    document.querySelectorAll('[data-alt]').forEach(function (element) {
+      element.alt = core.text(element.dataset.alt);
+    });
+    byId('web-link').href = core.text('webAddress');
+    byId('temperature').min = core.state(numbers.state.minTemperature);
+    byId('temperature').max = core.state(numbers.state.maxTemperature);
+  }
+
+  // a seed in the address that is not one: said on the page, and the run is as without one
+  function refuseSeed(seed) {
+    console.warn('Merenka w gazach: the seed "' + seed + '" is not one the program takes; ' +
+                 'the experiment is seeded from the clock.');
+    const notice = byId('seed-refused');
+    notice.textContent = core.text('seedRefused', seed);
+    notice.hidden = false;
+  }
+
+  // the list of languages, each in its own, each keeping the rest of the address
+  function listLanguages(current) {
+    const list = byId('languages').querySelector('ul');
+    PAGE_LANGUAGES.forEach(function (language) {
+      const address = new URL(location.href);
+      address.searchParams.set('lang', language.code);
+      const link = document.createElement('a');
+      link.href = address.href;
+      link.lang = language.code;
+      link.hreflang = language.code;
+      link.textContent = language.name;
+      if (language.code === current) link.setAttribute('aria-current', 'true');
+      const item = document.createElement('li');
+      item.appendChild(link);
+      list.appendChild(item);
+    });
+  }
+
+  // the page cannot go on: it says why in place of the window, and nothing ticks (a name is
+  // missed at the start, before the first tick is set)
+  function stop(missing) {
+    core.end();
+    console.error('Merenka w gazach: the program has no ' + missing);
+    let message = missing;
+    try { message = core.text('missingName', missing); } catch { /* the name alone */ }
+    byId('window').hidden = true;
+    byId('stopped').textContent = message;
+    byId('stopped').hidden = false;
+  }
+
+  // the run, shown as the core has it, from the session's opening on
+  function run(numbers) {
+    const vessel = byId('vessel').getContext('2d');
+    const speeds = byId('speeds').getContext('2d');
+    const vesselPixels = core.pixels(numbers.picture.vessel, numbers.vessel);
+    const speedPixels = core.pixels(numbers.picture.speeds, numbers.speeds);
+    const temperature = byId('temperature');
+    const particles = byId('particles');
+    const radios = particles.querySelectorAll('input');
+    const gauges = [byId('gauge1'), byId('gauge2')];
+    // a gauge is written only when its value changes: each write costs the browser a layout
+    const gaugeShown = [null, null];
+    let tick = null;
+
+    const actions = {
+      end: end,
+      plot: function () { measurements.open(); },
+      save: function () { measurements.save(); },
+      description: function () {
+        // written when first opened: the page starts sooner without it
+        const story = byId('story');
+        if (!story.hasChildNodes()) {
+          const classes = {};
+          classes[numbers.mark.blue] = 'blue';
+          classes[numbers.mark.yellow] = 'yellow';
+          classes[numbers.mark.red] = 'red';
+          classes[numbers.mark.link] = 'address';
+          dialogs.fillDescription(story, core.descriptionText(), classes);
+        }
+        dialogs.open(byId('description'));
+      },
+      about: function () { dialogs.open(byId('about')); },
+    };
+    const menubar = buildMenuBar(byId('menubar'), core.commands(), actions, function (place) {
+      follow(core.command(place));
+    });
+    const dialogs = wireDialogs(menubar);
+    const measurements = measurementsPanel(byId('measurements'), numbers, fitPage, menubar);
+
+    function showRunState() {
+      menubar.showEnabled(core.enabled());
+      const settings = (core.switches() & numbers.switch.settings) !== 0;
+      temperature.disabled = !settings;
+      particles.disabled = !settings;
+      temperature.value = core.state(numbers.state.temperature);
+      radios[core.state(numbers.state.particleChoice)].checked = true;
+      byId('clock').textContent = core.clockText();
+    }
+
+    function showFrame() {
+      vessel.putImageData(vesselPixels, 0, 0);
+      speeds.putImageData(speedPixels, 0, 0);
+      [numbers.state.gauge1, numbers.state.gauge2].forEach(function (which, i) {
+        const value = core.state(which);
+        if (value === gaugeShown[i]) return;
+        gaugeShown[i] = value;
+        gauges[i].setAttribute('aria-valuenow', value);
+        gauges[i].querySelector('.fill').style.width = value + '%';
+        gauges[i].querySelector('.value').textContent = value + '%';
+      });
+    }
+
+    function describeViews() {
+      byId('vessel-description').textContent = core.description(numbers.picture.vessel);
+      byId('speeds-description').textContent = core.description(numbers.picture.speeds);
+    }
+
+    // what a call of the core changed, by its change bits
+    function showChanges(changes) {
+      if (changes & numbers.change.frame) showFrame();
+      if (changes & numbers.change.clock) showRunState();
+      if (changes & numbers.change.descriptions) describeViews();
+    }
+
+    // the core says when the next tick is due; a tick that comes late is not made up
+    function schedule() {
+      clearTimeout(tick);
+      const due = core.dueIn();
+      if (due >= 0) tick = setTimeout(onTick, due);
+    }
+
+    function onTick() {
+      showChanges(core.advance());
+      measurements.follow(false);
+      schedule();
+    }
+
+    // after a command or a setting: what it changed, the run state, and the next tick
+    function follow(changes) {
+      showChanges(changes);
+      showRunState();
+      measurements.follow(true);
+      schedule();
+    }
+
+    function end() {
+      core.end();
+      clearTimeout(tick);
+      if (byId('measurements').open) measurements.close();
+      byId('window').hidden = true;
+      byId('ended').hidden = false;
+      // starting again loses the runs recorded: the notice offers to save them first
+      const recorded = core.state(numbers.state.runsRecorded) > 0;
+      byId('save-first').hidden = !recorded;
+      byId((recorded ? 'save-before-leaving' : 'start-again')).focus();
+    }
+
+    byId('save-before-leaving').addEventListener('click', measurements.save);
+    temperature.addEventListener('input', function () {
+      follow(core.setTemperature(Number(temperature.value)));
+    });
+    radios.forEach(function (radio) {
+      radio.addEventListener('change', function () {
+        follow(core.setParticles(Number(radio.value)));
+      });
+    });
+    byId('start-again').addEventListener('click', function () { location.reload(); });
+    window.addEventListener('resize', fitPage);
+
+    showRunState();
+    showFrame();
+    describeViews();
+    fitPage();
+    schedule();
+  }
+
+  function openPage() {
+    // every language's translations, as [context, source, translation] (see make_page.mjs)
+    const translations = JSON.parse(new TextDecoder().decode(unpack(PAGE_TEXTS)));
+    const preferred = navigator.languages && navigator.languages.length ? navigator.languages
+      : [navigator.language];
+    const address = new URLSearchParams(location.search);
+    const language = core.chooseLanguage(preferred.join(','),
+                                         Object.keys(translations).join(','), address.get('lang'));
+    (translations[language] || []).forEach(core.addTranslation);
+    try {
+      const seed = address.get('seed');
+      const seeded = core.open(seed);
+      const numbers = numbersByName(core.numbers());
+      nameEverything(language, numbers);
+      if (seed !== null && !seeded) refuseSeed(seed);
+      const refused = core.languageRefused();
+      if (refused !== null) {
+        console.warn('Merenka w gazach: the language "' + address.get('lang') + '" is not one ' +
+                     'the program speaks.');
+        byId('language-refused').textContent = refused;
+        byId('language-refused').hidden = false;
+      }
+      listLanguages(language);
+      run(numbers);
+    } catch (error) {
+      if (!(error instanceof MissingName)) throw error;
+      stop(error.name);
+    }
+  }
+
+  if (runtimeInitialized) openPage(); else Module.onRuntimeInitialized = openPage;
+})();

@@ -1,0 +1,255 @@
+#include "web/page_tables.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "run_control/commands.h"
+#include "text/program_texts.h"
+
+namespace web {
+
+namespace {
+
+template <typename Value>
+struct Named {
+  std::string_view name;
+  Value value;
+};
+
+// state_number's numbers: the place here
+constexpr Named<int (*)(const session::Session&)> kStates[] = {
+    {"gauge1", [](const session::Session& s) { return s.gauges().gauge1; }},
+    {"gauge2", [](const session::Session& s) { return s.gauges().gauge2; }},
+    {"temperature", [](const session::Session& s) { return s.temperature(); }},
+    {"particleChoice", [](const session::Session& s) { return s.particle_choice(); }},
+    {"minTemperature", [](const session::Session&) { return run::kMinTemperature; }},
+    {"maxTemperature", [](const session::Session&) { return run::kMaxTemperature; }},
+    {"runsRecorded",
+     [](const session::Session& s) { return static_cast<int>(s.recording().runs().size()); }},
+    // changes whenever the runs recorded do
+    {"measurementsRevision", [](const session::Session& s) {
+       return static_cast<int>(s.recording().revision() & 0x7fffffff);
+     }}};
+
+constexpr Named<int> kChanges[] = {{"frame", session::kFrameDrawn},
+                                   {"clock", session::kClockChanged},
+                                   {"descriptions", session::kDescriptionsDue}};
+
+constexpr Named<text::Mark> kMarks[] = {{"none", text::Mark::None},
+                                        {"blue", text::Mark::Blue},
+                                        {"yellow", text::Mark::Yellow},
+                                        {"red", text::Mark::Red},
+                                        {"link", text::Mark::Link}};
+
+// the pictures' numbers: the place here
+constexpr Named<const drawing::Picture& (session::Session::*)() const> kPictures[] = {
+    {"vessel", &session::Session::vessel}, {"speeds", &session::Session::speeds}};
+
+using namespace text;
+// the texts the page shows outside its menu bar, by the names its document gives them
+constexpr Named<Translatable> kTexts[] = {
+    {"speedsCaption", main_window::kSpeedsCaption},
+    {"temperatureCaption", main_window::kTemperatureCaption},
+    {"tmin", main_window::kTmin},
+    {"tmax", main_window::kTmax},
+    {"particlesCaption", main_window::kParticlesCaption},
+    {"n", main_window::kN},
+    {"twoN", main_window::k2N},
+    {"vesselName", main_window::kVesselName},
+    {"redGaugeName", main_window::kRedGaugeName},
+    {"yellowGaugeName", main_window::kYellowGaugeName},
+    {"temperatureRange", main_window::kTemperatureRange},
+    {"nParticles", main_window::kNParticles},
+    {"twoNParticles", main_window::k2NParticles},
+    {"clockName", main_window::kClockName},
+    {"ok", info_window::kOk},
+    {"aboutTitle", about::kTitle},
+    {"termsName", about::kTermsName},
+    {"terms", about::kTerms},
+    {"aboutFreeware", about::kFreeware},
+    {"descriptionTitle", description::kTitle},
+    {"descriptionTextName", description::kTextName},
+    {"linkHint", description::kLinkHint},
+    {"descriptionFreeware", description::kFreeware},
+    {"webAddress", description::kWebAddress},
+    {"saveCommand", measurements::kSaveCommand},
+    {"measurementsTitle", measurements::kWindowTitle},
+    {"savePlot", measurements::kSavePlot},
+    {"close", measurements::kClose},
+    {"tableName", measurements::kTableName},
+    {"plotName", measurements::kPlotName},
+    {"csvFile", measurements::kFileName},
+    {"plotFile", measurements::kPlotFileName},
+    {"saveBeforeLeaving", page::kSaveBeforeLeaving},
+    {"languages", page::kLanguages},
+    {"ended", page::kEnded},
+    {"startAgain", page::kStartAgain},
+    {"seedRefused", page::kSeedRefused},
+    {"missingName", page::kMissingName},
+};
+
+// `numbers` as the JSON group `group`, after the groups already in `json`
+void add_group(std::string& json, std::string_view group, const std::vector<Named<int>>& numbers) {
+  json += json.size() > 1 ? "," : "";
+  json += json_string(group);
+  json += ":{";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) json += ',';
+    json += json_string(numbers[i].name);
+    json += ':';
+    json += std::to_string(numbers[i].value);
+  }
+  json += '}';
+}
+
+// each entry of `table` by its name: what `value` makes of its place and itself
+template <typename Value, std::size_t size, typename Number>
+std::vector<Named<int>> numbered(const Named<Value> (&table)[size], Number value) {
+  std::vector<Named<int>> numbers;
+  for (std::size_t i = 0; i < size; ++i) numbers.push_back({table[i].name, value(i, table[i])});
+  return numbers;
+}
+
+int place(std::size_t i, const auto&) { return static_cast<int>(i); }
+
+std::string_view menu_name(run::Menu menu) {
+  for (const run::MenuRow& row : run::menu_rows()) {
+    if (row.menu == menu) return row.name;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string json_string(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += kHex[(c >> 4) & 0xf];
+      json += kHex[c & 0xf];
+    } else {
+      json += c;
+    }
+  }
+  json += '"';
+  return json;
+}
+
+std::string numbers_json(const session::Session& session) {
+  std::string json = "{";
+  std::vector<Named<int>> switches;
+  for (const run::NamedSwitch& named : run::kSwitches) {
+    switches.push_back({named.name, static_cast<int>(named.bit)});
+  }
+  add_group(json, "switch", switches);
+  add_group(json, "state",
+            numbered(kStates, [](std::size_t i, const auto& e) { return place(i, e); }));
+  add_group(json, "change", numbered(kChanges, [](std::size_t, const auto& e) { return e.value; }));
+  add_group(json, "mark",
+            numbered(kMarks, [](std::size_t, const auto& e) { return static_cast<int>(e.value); }));
+  add_group(json, "picture",
+            numbered(kPictures, [](std::size_t i, const auto& e) { return place(i, e); }));
+  add_group(json, "interval", {{"measurements", static_cast<int>(session::kMeasurementsInterval)}});
+  for (const auto& [name, shown] : kPictures) {
+    const drawing::Picture& drawn = (session.*shown)();
+    add_group(json, name, {{"width", drawn.width()}, {"height", drawn.height()}});
+  }
+  json += '}';
+  return json;
+}
+
+std::string commands_json(const text::Catalog& catalog) {
+  std::string json = "{\"menus\":[";
+  for (const run::MenuRow& row : run::menu_rows()) {
+    if (json.back() != '[') json += ',';
+    json += "{\"name\":" + json_string(row.name) +
+            ",\"text\":" + json_string(catalog.translate(row.text)) + '}';
+  }
+  json += "],\"commands\":[";
+  for (const run::CommandRow& row : run::command_rows()) {
+    if (json.back() != '[') json += ',';
+    json += "{\"name\":" + json_string(row.name) +
+            ",\"text\":" + json_string(catalog.translate(row.text)) +
+            ",\"menu\":" + json_string(menu_name(row.menu)) +
+            ",\"run\":" + (row.actor == run::Actor::kRun ? "true" : "false") + '}';
+  }
+  json += "]}";
+  return json;
+}
+
+int enabled_bits(const session::Session& session) {
+  int bits = 0;
+  for (const run::CommandRow& row : run::command_rows()) {
+    if (session.Enabled(row.command)) bits |= 1 << static_cast<int>(row.command);
+  }
+  return bits;
+}
+
+int switch_bits(const run::Switches& switches) {
+  int bits = 0;
+  for (const run::NamedSwitch& named : run::kSwitches) {
+    if (switches.*named.member) bits |= static_cast<int>(named.bit);
+  }
+  return bits;
+}
+
+int state_number(const session::Session& session, int what) {
+  if (what < 0 || what >= static_cast<int>(std::size(kStates))) return 0;
+  return kStates[what].value(session);
+}
+
+const drawing::Picture* picture(const session::Session& session, int number) {
+  if (number < 0 || number >= picture_count()) return nullptr;
+  return &(session.*kPictures[number].value)();
+}
+
+int picture_count() { return static_cast<int>(std::size(kPictures)); }
+
+std::string mixing_table_json(const measuring::MixingTable& table) {
+  std::string json = "{\"headings\":[";
+  for (std::size_t i = 0; i < table.headings.size(); ++i) {
+    if (i > 0) json += ',';
+    json += json_string(table.headings[i]);
+  }
+  json += "],\"rows\":[";
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    json += row > 0 ? ",[" : "[";
+    for (std::size_t i = 0; i < table.rows[row].size(); ++i) {
+      if (i > 0) json += ',';
+      json += json_string(table.rows[row][i]);
+    }
+    json += ']';
+  }
+  json += "]}";
+  return json;
+}
+
+std::string description_json(const std::vector<std::vector<text::MarkedRun>>& paragraphs) {
+  std::string json = "[";
+  for (const std::vector<text::MarkedRun>& paragraph : paragraphs) {
+    json += json.size() > 1 ? ",[" : "[";
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+      if (i > 0) json += ',';
+      json += '[' + std::to_string(static_cast<int>(paragraph[i].mark)) + ',';
+      json += json_string(paragraph[i].text);
+      json += ']';
+    }
+    json += ']';
+  }
+  json += ']';
+  return json;
+}
+
+const text::Translatable* page_text(std::string_view name) {
+  for (const Named<Translatable>& entry : kTexts) {
+    if (entry.name == name) return &entry.value;
+  }
+  return nullptr;
+}
+
+}  // namespace web

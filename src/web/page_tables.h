@@ -1,0 +1,56 @@
+// What the page's script is handed by the core, as JSON: the numbers both sides must agree on,
+// the commands of the menu bar, the table of times to mixing and the Description's text. Plain
+// C++, built and tested natively; page_exports.cpp only passes it through.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "measuring/mixing_table.h"
+#include "session/session.h"
+#include "text/marked_text.h"
+#include "text/translatable.h"
+
+namespace web {
+
+/// `text`, UTF-8, as a JSON string.
+std::string json_string(std::string_view text);
+
+/// Every number the script and the core must agree on, as one JSON object of groups of named
+/// whole numbers: "switch" (the bits of enabled_bits' companion, switch_bits), "state" (the
+/// numbers state_number gives), "change" (the Change bits the calls return), "mark" (the marks
+/// of description_json), "picture" (the pictures by number, see picture), "interval" (the
+/// measurements' interval) and, for each picture of `session`, its "width" and "height" under
+/// its own name.
+std::string numbers_json(const session::Session& session);
+
+/// The menu bar as JSON: {"menus": [{"name", "text"}...], "commands": [{"name", "text", "menu",
+/// "run"}...]}, the texts in `catalog`'s language, "menu" the name of the command's menu or ""
+/// for the bar itself, "run" whether the core carries the command out (by its place, with
+/// the page's command call) rather than the page.
+std::string commands_json(const text::Catalog& catalog);
+
+/// The commands that can be chosen now, bit i for the i-th command of commands_json.
+int enabled_bits(const session::Session& session);
+/// The run's switches as the bits numbers_json's "switch" names.
+int switch_bits(const run::Switches& switches);
+/// One number of the session's state, by the place numbers_json's "state" gives it; 0 for an
+/// unknown one.
+int state_number(const session::Session& session, int what);
+/// A picture of the session by its number; null for an unknown one.
+const drawing::Picture* picture(const session::Session& session, int number);
+/// How many pictures there are.
+int picture_count();
+
+/// The table as JSON: {"headings": [...], "rows": [[...], ...]}.
+std::string mixing_table_json(const measuring::MixingTable& table);
+
+/// The paragraphs as JSON: an array of paragraphs, each an array of its runs, each run [its
+/// mark's number, its text].
+std::string description_json(const std::vector<std::vector<text::MarkedRun>>& paragraphs);
+
+/// The page's text named `name` (the name the document gives it); null for another name.
+const text::Translatable* page_text(std::string_view name);
+
+}  // namespace web
