@@ -16,6 +16,9 @@ const [output, shell, program, wasm, banner, ...translationFiles] = process.argv
 const CANNOT_START = 'PageCannotStart';
 // the context of each language's own name, for the list a pupil chooses from
 const LANGUAGE = 'Language';
+// the contexts of the desktop's own texts (its command line, its messages when no display can
+// be reached), which the page never shows
+const DESKTOP_ONLY = new Set(['CommandLine', 'DisplayGuard']);
 
 // the five entities and numeric references Linguist writes
 function unescape(text) {
@@ -53,7 +56,8 @@ const cannotStart = [];
 const languages = [];
 for (const file of translationFiles) {
   const language = /^merenka_(.+)\.ts$/.exec(basename(file))[1];
-  const entries = entriesOf(readFileSync(file, 'utf8')).filter((e) => e.translation !== null);
+  const entries = entriesOf(readFileSync(file, 'utf8'))
+    .filter((e) => e.translation !== null && !DESKTOP_ONLY.has(e.context));
   texts[language] = entries.map((e) => [e.context, e.source, e.translation]);
   for (const entry of entries.filter((e) => e.context === CANNOT_START)) {
     if (!cannotStart.length) cannotStart.push({ language: 'pl', text: entry.source });
