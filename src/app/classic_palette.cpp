@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <memory>
 
+#include "layout/windows.h"
+
 namespace {
 
 // white text on it reaches 6.5:1; Fusion's own highlight gives it 3.7:1
@@ -40,8 +42,11 @@ void useClassicPalette() {
   // text on white fields, and it does not depend on the style or theme in use; only its
   // highlight is darkened
   QPalette classic = fusion->standardPalette();
+  // the face the windows share with the page is Fusion's own light grey
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     classic.setColor(group, QPalette::Highlight, kClassicHighlight);
+    classic.setColor(group, QPalette::Window, QColor::fromRgb(layout::kFace));
+    classic.setColor(group, QPalette::Button, QColor::fromRgb(layout::kFace));
   }
   QApplication::setPalette(classic);
 }

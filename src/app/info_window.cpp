@@ -51,7 +51,13 @@ QFont pixelFont(const QString& face, int pixels, bool bold) {
   return font;
 }
 
-void setUpInfoWindow(QDialog* window, const QString& caption, QSize client, int fontPixels) {
+QFont pixelFont(const layout::Font& font) {
+  return pixelFont(QString::fromUtf8(font.face.data(), static_cast<qsizetype>(font.face.size())),
+                   font.pixels, font.bold);
+}
+
+void setUpInfoWindow(QDialog* window, const QString& caption, layout::Size size, int fontPixels) {
+  const QSize client(size.width, size.height);
   window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
   window->setWindowTitle(caption);
@@ -88,19 +94,20 @@ void styleCaption(QLabel* label, const QString& name, QPoint pos, const QFont& f
   label->adjustSize();
 }
 
-QLabel* addBanner(QWidget* parent, QPoint pos) {
+QLabel* addBanner(QWidget* parent, layout::Point at) {
   auto* image = new QLabel(parent);
   image->setObjectName("Image1");
   image->setPixmap(QPixmap(":/banner.jpg"));
-  image->move(pos);
+  image->move(qPoint(at));
   image->adjustSize();
   return image;
 }
 
-QPushButton* addOkButton(QDialog* window, QPoint pos) {
+QPushButton* addOkButton(QDialog* window, layout::Point at) {
   auto* button = new controls::PushButton(translated(text::info_window::kOk), window);
   button->setObjectName("OKButton");
-  button->setGeometry(QRect(pos, QSize(75, 25)));
+  button->setGeometry(
+      QRect(qPoint(at), QSize(layout::info_window::kOk.width, layout::info_window::kOk.height)));
   button->setDefault(true);
   QObject::connect(button, &QPushButton::clicked, window, &QDialog::accept);
   // the button has the focus on opening, so Enter presses it

@@ -9,13 +9,14 @@
 
 #include "app/button_face.h"
 #include "app/file_saving.h"
+#include "app/info_window.h"
 #include "app/qt_catalog.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "controls/accessibility.h"
 #include "controls/focus_frame.h"
 #include "drawing/canvas.h"
-#include "drawing/colors.h"
+#include "layout/windows.h"
 #include "measuring/spreadsheet.h"
 #include "text/program_texts.h"
 #include "views/view_descriptions.h"
@@ -26,11 +27,11 @@ namespace {
 
 using namespace text::main_window;
 
-constexpr int kClientWidth = 634, kClientHeight = 355;
+namespace place = layout::main_window;
 
-QLabel* static_text(const QString& caption, int left, int top, QWidget* parent) {
+QLabel* static_text(const QString& caption, layout::Point at, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
-  label->move(left, top);
+  label->move(at.left, at.top);
   label->adjustSize();
   return label;
 }
@@ -68,12 +69,10 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   controls::installAccessibility();
   controls::showFocusFromTheStart(this);
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  setFont(pixelFont(place::kFont));
 
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setFixedSize(place::kClient.width, place::kClient.height);
   setCentralWidget(client);
   buildControls(client);
   buildMenu();
@@ -92,43 +91,40 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
 
 void TForm1::buildControls(QWidget* client) {
   drawing::Canvas strip(strip_);
-  strip.brush().color = drawing::clGray;
+  strip.brush().color = place::kStrip;
   strip.Rectangle(0, 0, strip_.width(), strip_.height());
   // creation order is stacking order: the strips lie under the gauges
   tlo2 = new controls::Image(strip_, client);
-  tlo2->move(246, 270);
+  tlo2->move(place::kStripRight.left, place::kStripRight.top);
   tlo1 = new controls::Image(strip_, client);
-  tlo1->move(4, 270);
+  tlo1->move(place::kStripLeft.left, place::kStripLeft.top);
   rys2 = new controls::Image(session_.speeds(), client);
-  rys2->move(490, 39);
+  rys2->move(place::kSpeeds.left, place::kSpeeds.top);
   rys1 = new controls::Image(session_.vessel(), client);
-  rys1->move(4, 28);
-  Gauge1 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow),
+  rys1->move(place::kVessel.left, place::kVessel.top);
+  Gauge1 = new controls::Gauge(QColor(place::kGaugeFill), QColor(place::kGaugeBack),
                                session::kStartGauges.gauge1, client);
-  Gauge1->setGeometry(85, 274, 70, 25);
-  Gauge2 = new controls::Gauge(QColor(drawing::clRed), QColor(drawing::clYellow),
+  Gauge1->setGeometry(qRect(place::kGauge1));
+  Gauge2 = new controls::Gauge(QColor(place::kGaugeFill), QColor(place::kGaugeBack),
                                session::kStartGauges.gauge2, client);
-  Gauge2->setGeometry(325, 274, 70, 25);
+  Gauge2->setGeometry(qRect(place::kGauge2));
 
-  StaticText1 = static_text(translated(kSpeedsCaption), 518, 24, client);
+  StaticText1 = static_text(translated(kSpeedsCaption), place::kSpeedsCaption, client);
   suwakt = new controls::ScrollBar(run::kMinTemperature, run::kMaxTemperature,
                                    run::kStartTemperature, client);
-  suwakt->setGeometry(490, 175, 137, 17);
-  StaticText2 = static_text(translated(kTemperatureCaption), 526, 159, client);
-  StaticText3 = static_text(translated(kTmin), 492, 198, client);
-  StaticText4 = static_text(translated(kTmax), 600, 198, client);
+  suwakt->setGeometry(qRect(place::kTemperature));
+  StaticText2 = static_text(translated(kTemperatureCaption), place::kTemperatureCaption, client);
+  StaticText3 = static_text(translated(kTmin), place::kTmin, client);
+  StaticText4 = static_text(translated(kTmax), place::kTmax, client);
   Radion = new controls::RadioGroup(translated(kParticlesCaption),
                                     {translated(kN), translated(k2N)}, 0, client);
-  Radion->setGeometry(518, 230, 84, 73);
+  Radion->setGeometry(qRect(place::kParticles));
 
   StaticText_czas = new controls::StaticText(QStringLiteral("StaticText_czas"), client);
-  StaticText_czas->setGeometry(234, 312, 48, 21);
-  QFont clock = font();
-  clock.setPixelSize(14);
-  clock.setBold(true);
-  StaticText_czas->setFont(clock);
+  StaticText_czas->setGeometry(qRect(place::kClock));
+  StaticText_czas->setFont(pixelFont(place::kClockFont));
   QPalette black_text = StaticText_czas->palette();
-  black_text.setColor(QPalette::WindowText, QColor(drawing::clBlack));
+  black_text.setColor(QPalette::WindowText, QColor(place::kClockColour));
   StaticText_czas->setPalette(black_text);
 
   // only the scroll bar and the radio group take the keyboard focus
@@ -306,11 +302,12 @@ void TForm1::Wykresmieszania1Click() {
     const QSize frame = main.size() - size();
     const int width = measurements_->width() + frame.width();
     const int height = measurements_->height() + frame.height();
-    int left = main.right() + 1 + kMeasurementsGap;
+    constexpr int kGap = layout::measurements::kGap;
+    int left = main.right() + 1 + kGap;
     if (left + width > screen.right() + 1) {
-      if (main.left() - kMeasurementsGap - width >= screen.left()) {
-        left = main.left() - kMeasurementsGap - width;
-      } else if (main.width() + kMeasurementsGap + width <= screen.width()) {
+      if (main.left() - kGap - width >= screen.left()) {
+        left = main.left() - kGap - width;
+      } else if (main.width() + kGap + width <= screen.width()) {
         const int over = left + width - (screen.right() + 1);
         move(pos().x() - over, pos().y());
         left -= over;

@@ -23,6 +23,7 @@
 #include "controls/timer.h"
 #include "drawing/picture.h"
 #include "gas/model.h"
+#include "layout/windows.h"
 #include "run_control/commands.h"
 #include "session/session.h"
 
@@ -94,8 +95,6 @@ class TForm1 : public QMainWindow {
   const session::Session& session() const { return session_; }
   /// The measurement window, once it has been opened; null before.
   MeasurementWindow* measurementWindow() const { return measurements_; }
-  /// Pixels between the main window and the measurement window beside it.
-  static constexpr int kMeasurementsGap = 8;
 
  private:
   void FormCreate();
@@ -117,8 +116,10 @@ class TForm1 : public QMainWindow {
 
   QElapsedTimer clock_;
   session::Session session_;
-  drawing::Picture strip_{239, 33};  // the grey strip both halves stand on
-  bool described_ = false;           // whether the first frame has been described
+  drawing::Picture strip_{
+      layout::main_window::kStripLeft.width,
+      layout::main_window::kStripLeft.height};  // the grey strip both halves stand on
+  bool described_ = false;                      // whether the first frame has been described
   MeasurementWindow* measurements_ = nullptr;
   std::vector<QAction*> actions_;  // by command, in the order of run::command_rows
 };

@@ -10,21 +10,23 @@
 #include "text/program_texts.h"
 
 using namespace text::about;
+namespace place = layout::about;
+namespace info = layout::info_window;
 
 Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   setObjectName("form2");
-  setUpInfoWindow(this, translated(kTitle), QSize(396, 265), 9);
+  setUpInfoWindow(this, translated(kTitle), place::kClient, 9);
 
-  Image1 = addBanner(this, QPoint(0, 0));
-  Label2 = addCaption(this, "Label2", kCopyright, QPoint(264, 243), pixelFont("Arial", 11),
-                      palette().color(QPalette::WindowText));
-  OKButton = addOkButton(this, QPoint(175, 233));
+  Image1 = addBanner(this, place::kBanner);
+  Label2 = addCaption(this, "Label2", kCopyright, qPoint(place::kCopyright),
+                      pixelFont(info::kSmallFont), palette().color(QPalette::WindowText));
+  OKButton = addOkButton(this, place::kOk);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setAccessibleName(translated(kTermsName));
-  Memo1->setGeometry(79, 80, 309, 147);
-  Memo1->setFont(pixelFont("Arial", 11));
+  Memo1->setGeometry(qRect(place::kTerms));
+  Memo1->setFont(pixelFont(info::kSmallFont));
   QPalette white = Memo1->palette();
   white.setColor(QPalette::Base, Qt::white);
   white.setColor(QPalette::Text, Qt::black);
@@ -40,10 +42,10 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   controls::frameFocus(Memo1);
   setTabOrder(OKButton, Memo1);
 
-  StaticText8 = addCaption(this, "StaticText8", translated(kFreeware), QPoint(79, 244),
-                           pixelFont("Arial", 11), Qt::red);
-  StaticText1 = addCaption(this, "StaticText1", "KORVEL", QPoint(293, 44),
-                           pixelFont("Verdana", 22, true), kMaroon);
-  StaticText2 = addCaption(this, "StaticText2", "Merenka w gazach", QPoint(79, 56),
-                           pixelFont("Verdana", 12, true), Qt::blue);
+  StaticText8 = addCaption(this, "StaticText8", translated(kFreeware), qPoint(place::kFreeware),
+                           pixelFont(info::kSmallFont), qColour(info::kFreewareColour));
+  StaticText1 = addCaption(this, "StaticText1", "KORVEL", qPoint(place::kKorvel),
+                           pixelFont(info::kKorvelFont), qColour(info::kKorvelColour));
+  StaticText2 = addCaption(this, "StaticText2", "Merenka w gazach", qPoint(place::kName),
+                           pixelFont(info::kNameFont), qColour(info::kNameColour));
 }

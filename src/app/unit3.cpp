@@ -16,14 +16,16 @@
 #include "text/program_texts.h"
 
 using namespace text::description;
+namespace place = layout::description;
+namespace info = layout::info_window;
 
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
   controls::installAccessibility();
-  setUpInfoWindow(this, translated(kTitle), QSize(421, 317), 11);
+  setUpInfoWindow(this, translated(kTitle), place::kClient, 11);
 
   Label2 = new controls::LinkLabel(webAddress(), this);
-  styleCaption(Label2, "Label2", QPoint(8, 295), pixelFont("Arial", 11),
+  styleCaption(Label2, "Label2", qPoint(place::kLink), pixelFont(info::kSmallFont),
                palette().color(QPalette::WindowText));
   QFont linkFont = Label2->font();
   linkFont.setUnderline(true);
@@ -32,16 +34,16 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   Label2->setToolTip(translated(kLinkHint));
   connect(Label2, &controls::LinkLabel::Click, this, &Tform3::Label1Click);
 
-  Image1 = addBanner(this, QPoint(0, -3));
-  Label3 = addCaption(this, "Label3", kCopyright, QPoint(284, 295), pixelFont("Arial", 11),
-                      palette().color(QPalette::WindowText));
-  OKButton = addOkButton(this, QPoint(199, 284));
+  Image1 = addBanner(this, place::kBanner);
+  Label3 = addCaption(this, "Label3", kCopyright, qPoint(place::kCopyright),
+                      pixelFont(info::kSmallFont), palette().color(QPalette::WindowText));
+  OKButton = addOkButton(this, place::kOk);
 
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName("RichEdit1");
   RichEdit1->setAccessibleName(translated(kTextName));
-  RichEdit1->setGeometry(60, 53, 353, 204);
-  RichEdit1->setFont(pixelFont("Times New Roman", 13));
+  RichEdit1->setGeometry(qRect(place::kStory));
+  RichEdit1->setFont(pixelFont(place::kStoryFont));
   RichEdit1->setReadOnly(true);
   RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -58,12 +60,12 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setTabOrder(OKButton, RichEdit1);
   setTabOrder(RichEdit1, Label2);
 
-  StaticText8 = addCaption(this, "StaticText8", translated(kFreeware), QPoint(56, 263),
-                           pixelFont("Arial", 10), Qt::red);
-  StaticText2 = addCaption(this, "StaticText2", "KORVEL", QPoint(288, 17),
-                           pixelFont("Verdana", 22, true), kMaroon);
-  StaticText1 = addCaption(this, "StaticText1", "Merenka w gazach", QPoint(60, 29),
-                           pixelFont("Verdana", 12, true), Qt::blue);
+  StaticText8 = addCaption(this, "StaticText8", translated(kFreeware), qPoint(place::kFreeware),
+                           pixelFont(place::kFreewareFont), qColour(info::kFreewareColour));
+  StaticText2 = addCaption(this, "StaticText2", "KORVEL", qPoint(place::kKorvel),
+                           pixelFont(info::kKorvelFont), qColour(info::kKorvelColour));
+  StaticText1 = addCaption(this, "StaticText1", "Merenka w gazach", qPoint(place::kName),
+                           pixelFont(info::kNameFont), qColour(info::kNameColour));
 
   FormCreate();
 }

@@ -1,6 +1,7 @@
 // The description's wording and formatting, apart from the window's layout.
 #include <QTextEdit>
 
+#include "app/info_window.h"
 #include "app/qt_catalog.h"
 #include "app/unit3.h"
 #include "text/description_text.h"
@@ -13,23 +14,13 @@ void Tform3::FormCreate() {
     first = false;
     for (const text::MarkedRun& run : paragraph) {
       const QString words = QString::fromStdString(run.text);
-      switch (run.mark) {
-        case text::Mark::None:
-          AddText(words);
-          break;
-        case text::Mark::Blue:
-          AddColouredText(Qt::blue, FontStyles(), words);
-          break;
-        case text::Mark::Yellow:
-          AddColouredText(Qt::yellow, FontStyles(), words);
-          break;
-        case text::Mark::Red:
-          AddColouredText(Qt::red, FontStyles(), words);
-          break;
-        case text::Mark::Link:
-          AddColouredText(Qt::blue, FontStyle::Underline, words);
-          break;
+      if (run.mark == text::Mark::None) {
+        AddText(words);
+        continue;
       }
+      AddColouredText(
+          qColour(layout::info_window::mark_colour(run.mark)),
+          run.mark == text::Mark::Link ? FontStyles(FontStyle::Underline) : FontStyles(), words);
     }
   }
 

@@ -4,8 +4,8 @@ namespace run {
 
 RunControl::RunControl(gas::SimulationState& simulation, gas::RandomSource& random)
     : simulation_(simulation), random_(random) {
-  simulation_.box_width = 480;
-  simulation_.box_height = 240;
+  simulation_.box_width = kBoxWidth;
+  simulation_.box_height = kBoxHeight;
   Rebuild();
 }
 

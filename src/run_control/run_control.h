@@ -12,6 +12,10 @@
 
 namespace run {
 
+/// The vessel's size, pixels.
+inline constexpr int kBoxWidth = 480;
+inline constexpr int kBoxHeight = 240;
+
 /// The lowest and the highest temperature setting, and the one at start-up.
 inline constexpr int kMinTemperature = 2;
 inline constexpr int kMaxTemperature = 8;

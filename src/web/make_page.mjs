@@ -1,15 +1,18 @@
 // Makes the page: one HTML file that holds everything, so that it opens from a USB stick with a
-// double click. Into the document (page.html) go, first, the program's WebAssembly, deflated,
-// with what inflates it and starts its compiling (inflate.js, page_program.js); then the
-// translations of every language, read from the Qt Linguist files the desktop program's
+// double click. Into the document (page.html) go, first, the styles the core makes from the
+// windows' layout (printed by STYLES.js, see page_styles.h); then the program's WebAssembly,
+// deflated, with what inflates it and starts its compiling (inflate.js, page_program.js); then
+// the translations of every language, read from the Qt Linguist files the desktop program's
 // translations come from, the banner picture and the script that runs the program.
-//   node make_page.mjs OUTPUT.html page.html PROGRAM.js PROGRAM.wasm BANNER.jpg merenka_en.ts ...
+//   node make_page.mjs OUTPUT.html page.html PROGRAM.js PROGRAM.wasm STYLES.js BANNER.jpg
+//                      merenka_en.ts ...
+import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateRawSync } from 'node:zlib';
 
-const [output, shell, program, wasm, banner, ...translationFiles] = process.argv.slice(2);
+const [output, shell, program, wasm, styles, banner, ...translationFiles] = process.argv.slice(2);
 
 // the context of the one text the page shows when its program cannot start: it is shown in
 // every language, as choosing one is the program's work
@@ -92,9 +95,15 @@ const scripts = {
                       readFileSync(join(here, 'page_program.js'), 'utf8')],
   '{{{ SCRIPT }}}': [variables(data), readFileSync(program, 'utf8')],
 };
-let page = readFileSync(shell, 'utf8');
+const elements = {
+  '{{{ STYLES }}}': `<style>\n${execFileSync(process.execPath, [styles], { encoding: 'utf8' })}</style>`,
+};
 for (const [mark, parts] of Object.entries(scripts)) {
+  elements[mark] = `<script>\n${parts.join('\n')}</script>`;
+}
+let page = readFileSync(shell, 'utf8');
+for (const [mark, element] of Object.entries(elements)) {
   if (!page.includes(mark)) throw new Error(`${shell} has no ${mark}`);
-  page = page.replace(mark, () => `<script>\n${parts.join('\n')}</script>`);
+  page = page.replace(mark, () => element);
 }
 writeFileSync(output, page);

@@ -12,10 +12,15 @@ function fitPage() {
   const root = document.documentElement;
   const stage = document.getElementById('stage');
   const panel = document.getElementById('measurements');
+  const pixels = function (property) {
+    return parseFloat(getComputedStyle(root).getPropertyValue(property));
+  };
   // the desktop's layout, measured unscaled
   root.classList.remove('narrow');
-  const width = panel.open ? panel.offsetLeft + panel.offsetWidth : 634;
-  const height = Math.max(stage.offsetHeight || 371, panel.open ? panel.offsetHeight : 0);
+  const frame = document.getElementById('window');  // the desktop's window
+  const width = panel.open ? panel.offsetLeft + panel.offsetWidth : frame.offsetWidth;
+  const height = Math.max(stage.offsetHeight || frame.offsetHeight,
+                          panel.open ? panel.offsetHeight : 0);
   const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
   const narrow = scale < TOUCH_SCALE;
   root.classList.toggle('narrow', narrow);
@@ -24,7 +29,9 @@ function fitPage() {
   stage.style.top = narrow ? '' : Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
   // the information windows grow with the window, and on a narrow screen fill its width
   const dialogScale = narrow
-    ? Math.min((window.innerWidth - 16) / 421, (window.innerHeight - 16) / 339) : scale;
+    ? Math.min((window.innerWidth - 16) / pixels('--info-width'),
+               (window.innerHeight - 16) / (pixels('--info-height') + pixels('--title-height')))
+    : scale;
   root.style.setProperty('--scale', dialogScale);
   // a picture shown smaller than its pixels is scaled smoothly, so that its discs stay round
   // and its curve whole; larger, it stays crisp

@@ -70,6 +70,10 @@
 
   // the run, shown as the core has it, from the session's opening on
   function run(numbers) {
+    ['vessel', 'speeds'].forEach(function (name) {
+      byId(name).width = numbers[name].width;
+      byId(name).height = numbers[name].height;
+    });
     const vessel = byId('vessel').getContext('2d');
     const speeds = byId('speeds').getContext('2d');
     const vesselPixels = core.pixels(numbers.picture.vessel, numbers.vessel);

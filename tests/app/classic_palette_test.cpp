@@ -20,6 +20,7 @@
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "contrast.h"
+#include "layout/windows.h"
 #include "program_style.h"
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(DarkTheme, TheWindowFaceIsOneColourEverywhere) {
   TForm1 form;
   const QColor face = pixel(form.centralWidget(), QPoint(1, 1));
   EXPECT_EQ(face, QColor(buttonFace()));
+  EXPECT_EQ(face, QColor::fromRgb(layout::kFace));                // the face the page shows too
   EXPECT_EQ(QColor(form.rys1->picture().pixel(240, 120)), face);  // the partition
   EXPECT_EQ(QColor(form.rys2->picture().pixel(138, 5)), face);    // the histogram's field
   Tform2 about(&form);

@@ -43,7 +43,7 @@ TEST_P(MeasurementWindowPlacement, BesideTheMainWindowWhereTheScreenHoldsBoth) {
   EXPECT_TRUE(room.contains(main)) << where;
   EXPECT_TRUE(room.contains(measurements)) << where;
   EXPECT_EQ(main == before, GetParam().mainStays) << where;
-  if (main.width() + TForm1::kMeasurementsGap + measurements.width() <= room.width()) {
+  if (main.width() + layout::measurements::kGap + measurements.width() <= room.width()) {
     EXPECT_FALSE(main.intersects(measurements)) << where;
   }
 }
