@@ -4,7 +4,9 @@
 // a wide one the desktop's layout; pictures stay crisp when shown larger and smooth when smaller.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { advance, mustFind, open, waitInPage, withBrowser } from './browser.mjs';
+import {
+  PAGE_URL, advance, mustFind, open, shown, waitInPage, withBrowser,
+} from './browser.mjs';
 
 const SIZES = [
   { name: 'phone upright', width: 390, height: 844, narrow: true },
@@ -119,5 +121,95 @@ test('the Description shows that it scrolls, and whole lines', async () => {
     assert.ok(box.more, 'the text fits: nothing to scroll');
     assert.ok(box.scrollBar > 0, `no scroll bar: ${JSON.stringify(box)}`);
     assert.equal(box.inside % box.line, 0, `a line cut: ${JSON.stringify(box)}`);
+  });
+});
+
+// the measurements opened during a run, a few seconds later
+async function withMeasurementsOpen(page) {
+  await (await mustFind(page, 'menuitem', 'Start')).click();
+  await advance(page, 5000);
+  await (await mustFind(page, 'menuitem', 'Pomiary')).click();
+  await (await mustFind(page, 'menuitem', 'Wykres mieszania')).click();
+  await advance(page, 2000);
+}
+
+// the boxes of the vessel and the plot as shown, and where the page is scrolled to
+function vesselAndPlot() {
+  const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+  return { vessel: box('vessel'), plot: box('plot'), scrolled: [scrollX, scrollY],
+           room: [document.documentElement.clientWidth, document.documentElement.clientHeight] };
+}
+
+test('on a laptop or a projector the vessel and the whole plot are in view together', async () => {
+  for (const [width, height] of [[1280, 720], [1366, 768], [1600, 900], [1920, 1080]]) {
+    await withBrowser({ language: 'de', width, height }, async (browser) => {
+      const page = await open(browser, '?seed=5', { fakeClock: true });
+      await withMeasurementsOpen(page);
+      const shown = await page.evaluate(vesselAndPlot);
+      const where = `${width} x ${height}: ${JSON.stringify(shown)}`;
+      const inView = (box) => box.left >= -0.5 && box.top >= -0.5 &&
+        box.right <= shown.room[0] + 0.5 && box.bottom <= shown.room[1] + 0.5;
+      assert.deepEqual(shown.scrolled, [0, 0], where);
+      assert.ok(shown.vessel.width >= 300, `the vessel is small: ${where}`);
+      assert.ok(inView(shown.vessel), `the vessel is out of view: ${where}`);
+      assert.ok(inView(shown.plot), `the plot is out of view: ${where}`);
+      assert.ok(shown.plot.left >= shown.vessel.right, `the plot is not beside the vessel: ${where}`);
+    });
+  }
+});
+
+test('on a phone the table of runs fits the screen\'s width', async () => {
+  await withBrowser({ language: 'de', width: 390, height: 844 }, async (browser) => {
+    // the longest seed there is, in each row
+    const page = await open(browser, '?seed=4294967295', { fakeClock: true });
+    await (await mustFind(page, 'menuitem', 'Start')).click();
+    await advance(page, 30000);
+    await (await mustFind(page, 'menuitem', 'Restart')).click();
+    await (await mustFind(page, 'menuitem', 'Start')).click();
+    await advance(page, 2000);
+    await (await mustFind(page, 'menuitem', 'Pomiary')).click();
+    await (await mustFind(page, 'menuitem', 'Wykres mieszania')).click();
+    const table = await mustFind(page, 'table', 'Czasy mieszania');
+    const fits = await table.evaluate((element) => {
+      const holder = element.parentElement;
+      return { right: element.getBoundingClientRect().right, room: window.innerWidth,
+               scrolls: holder.scrollWidth > holder.clientWidth,
+               rows: element.querySelectorAll('tbody tr').length };
+    });
+    assert.equal(fits.rows, 2, JSON.stringify(fits));
+    assert.ok(!fits.scrolls && fits.right <= fits.room, JSON.stringify(fits));
+  });
+});
+
+test('a device turned lays the page out as if it had been opened so', async () => {
+  const device = (width, height) => ({ width, height, isMobile: true, hasTouch: true,
+                                       isLandscape: width > height, deviceScaleFactor: 2 });
+  const layout = (page) => page.evaluate(() => ({
+    classes: document.documentElement.className,
+    stage: ['transform', 'left', 'top'].map((p) => document.getElementById('stage').style[p]),
+    bar: document.querySelector('[role="menubar"]').getBoundingClientRect().toJSON(),
+    vessel: document.getElementById('vessel').getBoundingClientRect().toJSON(),
+    zoom: visualViewport.scale,
+  }));
+  const turns = [[[1024, 768], [768, 1024]], [[768, 1024], [1024, 768]],
+                 [[1280, 800], [800, 1280]], [[1366, 1024], [1024, 1366]]];
+  await withBrowser({ language: 'de' }, async (browser) => {
+    for (const [from, to] of turns) {
+      const turned = await browser.newPage();
+      await turned.setViewport(device(...from));
+      await turned.goto(`${PAGE_URL}?seed=5`);
+      await shown(turned);
+      await turned.setViewport(device(...to));
+      const fresh = await browser.newPage();
+      await fresh.setViewport(device(...to));
+      await fresh.goto(`${PAGE_URL}?seed=5`);
+      await shown(fresh);
+      const expected = await layout(fresh);
+      await waitInPage(turned, (classes) => document.documentElement.className === classes,
+                       expected.classes).catch(() => {});
+      assert.deepEqual(await layout(turned), expected, `${from.join(' x ')} turned to ${to}`);
+      await turned.close();
+      await fresh.close();
+    }
   });
 });
