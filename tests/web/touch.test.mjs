@@ -4,6 +4,7 @@
 // a wide one the desktop's layout; pictures stay crisp when shown larger and smooth when smaller.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { isDeepStrictEqual } from 'node:util';
 import {
   PAGE_URL, advance, mustFind, open, shown, waitInPage, withBrowser,
 } from './browser.mjs';
@@ -205,9 +206,13 @@ test('a device turned lays the page out as if it had been opened so', async () =
       await fresh.goto(`${PAGE_URL}?seed=5`);
       await shown(fresh);
       const expected = await layout(fresh);
-      await waitInPage(turned, (classes) => document.documentElement.className === classes,
-                       expected.classes).catch(() => {});
-      assert.deepEqual(await layout(turned), expected, `${from.join(' x ')} turned to ${to}`);
+      // the turned page is laid out anew when the browser tells it of its new size
+      let actual = await layout(turned);
+      for (let look = 0; look < 40 && !isDeepStrictEqual(actual, expected); ++look) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        actual = await layout(turned);
+      }
+      assert.deepEqual(actual, expected, `${from.join(' x ')} turned to ${to}`);
       await turned.close();
       await fresh.close();
     }
