@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="15"/>
+        <location filename="../src/app/command_line.cpp" line="31"/>
         <source>Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.
 Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,
 dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje
@@ -19,33 +19,49 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
 іншу. Вікну потрібен графічний робочий стіл.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="26"/>
+        <location filename="../src/app/command_line.cpp" line="42"/>
         <source>Wyświetla tę pomoc i kończy działanie.</source>
         <translation>Показує цю довідку і завершує роботу.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="28"/>
+        <location filename="../src/app/command_line.cpp" line="44"/>
         <source>Wyświetla informacje o wersji i kończy działanie.</source>
         <translation>Показує відомості про версію і завершує роботу.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="32"/>
-        <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do 4294967295. Przy tym samym N te same ustawienia i te same polecenia dają ten sam eksperyment: pierwsze rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem.</source>
-        <translation>Задає зерно N генератора випадкових чисел, ціле число від 0 до 4294967295. З тим самим N ті самі налаштування і ті самі команди дають той самий дослід: перше розміщення частинок і кожне наступне (після «Заново», зміни температури чи кількості частинок) береться з генератора, засіяного числом N, а не годинником.</translation>
+        <location filename="../src/app/command_line.cpp" line="48"/>
+        <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do %1. Każde rozmieszczenie cząstek, pierwsze i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek), jest losowane z generatora zasianego liczbą N, a nie zegarem, i od niego zaczyna się każdy przebieg: przy tym samym N i tych samych ustawieniach każdy Start daje ten sam przebieg. Bez tej opcji każde rozmieszczenie ma ziarno wylosowane z zegara, które pokazuje tabela pomiarów i polecenie „Powtórz to doświadczenie”.</source>
+        <translation>Задає зерно N генератора випадкових чисел, ціле число від 0 до %1. Кожне розміщення молекул, перше і кожне наступне (після команди «Перезапуск», зміни температури чи кількості молекул), генерується із зерном N, а не із зерном від системного годинника, і з нього починається кожен дослід: з тим самим N і тими самими налаштуваннями кожен «Старт» дає той самий дослід. Без цього параметра кожне розміщення має зерно від системного годинника, яке показують таблиця вимірювань і команда «Повторити цей дослід».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="42"/>
+        <location filename="../src/app/command_line.cpp" line="61"/>
+        <source>Zaczyna w temperaturze T, liczbie całkowitej od %1 do %2 (bez tej opcji %3), jak ustawiona suwakiem przed Startem.</source>
+        <translation>Починає за температури T, цілого числа від %1 до %2 (без цього параметра — %3), так, ніби її встановили повзунком перед «Стартом».</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="71"/>
+        <source>Zaczyna z LICZBĄ cząstek: %1 (N, bez tej opcji) albo %2 (2N).</source>
+        <translation>Задає початкову КІЛЬКІСТЬ молекул: %1 (N, без цього параметра) або %2 (2N).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="76"/>
+        <source>LICZBA</source>
+        <extracomment>the value of --particles, as --help names it</extracomment>
+        <translation>КІЛЬКІСТЬ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="80"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Показує програму мовою з кодом КОД замість мови робочого столу; коди: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="47"/>
+        <location filename="../src/app/command_line.cpp" line="85"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>КОД</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="72"/>
+        <location filename="../src/app/command_line.cpp" line="112"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -54,27 +70,37 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="79"/>
+        <location filename="../src/app/command_line.cpp" line="119"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="86"/>
-        <source>ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.</source>
-        <translation>зерно «%1» не є цілим числом від 0 до 4294967295, записаним лише цифрами.</translation>
+        <location filename="../src/app/command_line.cpp" line="126"/>
+        <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
+        <translation>зерно «%1» не є цілим числом від 0 до %2, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="95"/>
+        <location filename="../src/app/command_line.cpp" line="136"/>
+        <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
+        <translation>температура «%1» не є цілим числом від %2 до %3, записаним лише цифрами.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="149"/>
+        <source>liczba cząstek „%1” to ani %2, ani %3.</source>
+        <translation>кількість молекул «%1» — ні %2, ні %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="159"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>програма не знає мови «%1»; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="106"/>
+        <location filename="../src/app/command_line.cpp" line="170"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Використання: %1 [параметри]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="115"/>
+        <location filename="../src/app/command_line.cpp" line="179"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -141,7 +167,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="141"/>
+        <location filename="../src/text/program_texts.h" line="158"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -149,7 +175,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="244"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>Українська</translation>
@@ -173,186 +199,214 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>Зберегти вимірювання…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="71"/>
+        <location filename="../src/text/program_texts.h" line="73"/>
+        <source>Powtórz to doświadczenie</source>
+        <translation>Повторити цей дослід</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="75"/>
+        <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
+        <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
+        <translation>Програма, запущена цією командою, починає з того самого зерна, температури й кількості молекул; після команди «Старт» дослід буде таким самим, як цей:</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="80"/>
+        <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
+        <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
+        <translation>Сторінка, відкрита за цією адресою, починає з того самого зерна, температури й кількості молекул; після команди «Старт» дослід буде таким самим, як цей:</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="84"/>
+        <source>Kopiuj</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="86"/>
+        <source>Skopiowano.</source>
+        <extracomment>said when the command line or the address is on the clipboard</extracomment>
+        <translation>Скопійовано.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="87"/>
         <source>Pomiary mieszania</source>
         <translation>Вимірювання змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="72"/>
+        <location filename="../src/text/program_texts.h" line="88"/>
         <source>Zapisz wykres…</source>
         <translation>Зберегти графік…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="73"/>
+        <location filename="../src/text/program_texts.h" line="89"/>
         <source>Zamknij</source>
         <translation>Закрити</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="76"/>
+        <location filename="../src/text/program_texts.h" line="92"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>,</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="78"/>
+        <location filename="../src/text/program_texts.h" line="94"/>
         <source>Wykres mieszania gazów</source>
         <translation>Графік змішування газів</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="79"/>
-        <location filename="../src/text/program_texts.h" line="116"/>
+        <location filename="../src/text/program_texts.h" line="95"/>
+        <location filename="../src/text/program_texts.h" line="133"/>
         <source>czas [s]</source>
         <translation>час [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="81"/>
+        <location filename="../src/text/program_texts.h" line="97"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>частка червоного газу в лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="82"/>
+        <location filename="../src/text/program_texts.h" line="98"/>
         <source>pełne wymieszanie</source>
         <translation>повне змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="84"/>
+        <location filename="../src/text/program_texts.h" line="100"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>дослід %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="86"/>
+        <location filename="../src/text/program_texts.h" line="102"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>Вимірювань ще немає: команда Старт починає дослід.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="89"/>
-        <source>Przebieg %1 (T = %2, %3) trwał %4 s.</source>
-        <translation>Дослід %1 (T = %2, %3) тривав %4 с.</translation>
+        <location filename="../src/text/program_texts.h" line="106"/>
+        <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
+        <translation>Дослід %1 (T = %2, %3, зерно %5) тривав %4 с.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="92"/>
+        <location filename="../src/text/program_texts.h" line="109"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>Частка червоного газу знизилася до %1 % через %2 с.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="95"/>
+        <location filename="../src/text/program_texts.h" line="112"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>Частка червоного газу не знизилася до %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="97"/>
+        <location filename="../src/text/program_texts.h" line="114"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>Запис досліду закінчився через 30 хвилин.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="99"/>
+        <location filename="../src/text/program_texts.h" line="116"/>
         <source>Czasy mieszania</source>
         <translation>Час змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="100"/>
+        <location filename="../src/text/program_texts.h" line="117"/>
         <source>Przebieg</source>
         <translation>Дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="101"/>
+        <location filename="../src/text/program_texts.h" line="118"/>
         <source>Temperatura</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="102"/>
+        <location filename="../src/text/program_texts.h" line="119"/>
         <source>Cząstki</source>
         <translation>Частинки</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="103"/>
+        <location filename="../src/text/program_texts.h" line="120"/>
         <source>Ziarno</source>
         <translation>Зерно</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="104"/>
+        <location filename="../src/text/program_texts.h" line="121"/>
         <source>Czas trwania [s]</source>
         <translation>Тривалість [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="106"/>
+        <location filename="../src/text/program_texts.h" line="123"/>
         <source>Do %1 % [s]</source>
         <translation>До %1 % [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="108"/>
+        <location filename="../src/text/program_texts.h" line="125"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="111"/>
+        <location filename="../src/text/program_texts.h" line="128"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="112"/>
+        <location filename="../src/text/program_texts.h" line="129"/>
         <source>temperatura</source>
         <translation>температура</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="113"/>
+        <location filename="../src/text/program_texts.h" line="130"/>
         <source>cząstki</source>
         <translation>частинки</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="114"/>
+        <location filename="../src/text/program_texts.h" line="131"/>
         <source>ziarno</source>
         <translation>зерно</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
         <source>takt</source>
         <translation>такт</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="118"/>
+        <location filename="../src/text/program_texts.h" line="135"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>червоний газ у лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="120"/>
+        <location filename="../src/text/program_texts.h" line="137"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>жовтий газ у лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="122"/>
+        <location filename="../src/text/program_texts.h" line="139"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>червоні частинки в лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>жовті частинки в лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="126"/>
+        <location filename="../src/text/program_texts.h" line="143"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>червоні частинки в правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="128"/>
+        <location filename="../src/text/program_texts.h" line="145"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>жовті частинки в правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="130"/>
+        <location filename="../src/text/program_texts.h" line="147"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>вимірювання-змішування-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="132"/>
+        <location filename="../src/text/program_texts.h" line="149"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>графік-змішування-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>Не вдалося зберегти файл %1: %2. Вимірювання залишаються в програмі; збережіть їх в іншому місці.</translation>
     </message>
@@ -360,37 +414,47 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="232"/>
+        <location filename="../src/text/program_texts.h" line="250"/>
         <source>Program zakończył działanie.</source>
         <translation>Програма завершила роботу.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="233"/>
+        <location filename="../src/text/program_texts.h" line="251"/>
         <source>Uruchom ponownie</source>
         <translation>Запустити знову</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="235"/>
+        <location filename="../src/text/program_texts.h" line="253"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>Після нового запуску вимірювання зникнуть. Спершу збережіть їх:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="237"/>
-        <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
-        <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до 4294967295, записане лише цифрами. Цей дослід розміщує частинки випадково, за годинником.</translation>
+        <location filename="../src/text/program_texts.h" line="255"/>
+        <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
+        <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до %2, записане лише цифрами. Цей дослід розміщує молекули випадково, із зерном від системного годинника.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="244"/>
+        <location filename="../src/text/program_texts.h" line="261"/>
+        <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
+        <translation>Температуру «%1» з адреси сторінки не використано: температура — це ціле число від %2 до %3, записане лише цифрами. Цей дослід починається за температури %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="267"/>
+        <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2 (N) albo %3 (2N). Ten eksperyment zaczyna z liczbą cząstek N.</source>
+        <translation>Кількість молекул «%1» з адреси сторінки не використано: це може бути %2 (N) або %3 (2N). Цей дослід починається з кількістю молекул N.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="274"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>Сторінка не може працювати: її скрипт не знайшов у програмі назви «%1».</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="246"/>
+        <location filename="../src/text/program_texts.h" line="276"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>Мови «%1» з адреси сторінки програма не знає; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="248"/>
+        <location filename="../src/text/program_texts.h" line="278"/>
         <source>Języki programu</source>
         <translation>Мови програми</translation>
     </message>
@@ -398,7 +462,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="251"/>
+        <location filename="../src/text/program_texts.h" line="281"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>Цей браузер не може запустити програму: у ньому немає WebAssembly або його вимкнено. Відкрийте сторінку в сучасному браузері, наприклад Chrome, Edge, Firefox чи Safari.</translation>
     </message>
@@ -522,7 +586,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="288"/>
+        <location filename="../src/app/unit1.cpp" line="342"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -530,7 +594,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -554,17 +618,17 @@ wynikłe z jego użycia.</source>
 за жодну шкоду, завдану її використанням.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="146"/>
+        <location filename="../src/text/program_texts.h" line="163"/>
         <source>O programie</source>
         <translation>Про програму</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="164"/>
         <source>Warunki używania</source>
         <translation>Умови використання</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="162"/>
+        <location filename="../src/text/program_texts.h" line="179"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -572,57 +636,57 @@ wynikłe z jego użycia.</source>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="167"/>
+        <location filename="../src/text/program_texts.h" line="184"/>
         <source>Opis programu</source>
         <translation>Опис програми</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="170"/>
+        <location filename="../src/text/program_texts.h" line="187"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Відкрити вебсторінку</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="168"/>
+        <location filename="../src/text/program_texts.h" line="185"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>Опис явища і команд</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="171"/>
+        <location filename="../src/text/program_texts.h" line="188"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="180"/>
+        <location filename="../src/text/program_texts.h" line="197"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Явище &lt;blue&gt;дифузії&lt;/blue&gt; полягає в самочинному проникненні молекул в області з меншою концентрацією. Це вирівнювання концентрацій є наслідком хаотичного теплового руху молекул та їхніх безперервних зіткнень.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="185"/>
+        <location filename="../src/text/program_texts.h" line="202"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Саме &lt;blue&gt;дифузія&lt;/blue&gt; спричиняє те, що речовини в газоподібному чи рідкому стані змішуються між собою, доки концентрація кожного компонента не стане однаковою в усьому об’ємі. &lt;blue&gt;Дифузія&lt;/blue&gt; — термічно активований процес, тому з підвищенням температури вона пришвидшується. &lt;blue&gt;Дифузія&lt;/blue&gt; належить до явищ перенесення: на шляху до стану рівноваги завжди переноситься речовина, енергія, імпульс або електричний заряд. Оскільки &lt;blue&gt;дифузія&lt;/blue&gt; переносить молекули з місць більшої концентрації в місця меншої концентрації, вона є прикладом &lt;blue&gt;перенесення маси.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="212"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Більше про явища перенесення, зокрема про дифузію, можна прочитати в статті «Дифузія» української Вікіпедії: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="199"/>
+        <location filename="../src/text/program_texts.h" line="216"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Програма показує &lt;blue&gt;змішування&lt;/blue&gt; двох газів: &lt;yellow&gt;«жовтого»&lt;/yellow&gt; і &lt;red&gt;«червоного»&lt;/red&gt;, які спочатку перебувають в окремих посудинах. Команда меню &lt;blue&gt;Старт&lt;/blue&gt; прибирає перегородку, і починається дифузія, а за зміною концентрації можна стежити на індикаторах під посудинами. Команда &lt;blue&gt;Пауза&lt;/blue&gt; зупиняє програму, щоб можна було уважно розглянути положення і швидкості молекул у певну мить. Команда &lt;blue&gt;Продовжити&lt;/blue&gt; дає програмі працювати далі, а команда &lt;blue&gt;Заново&lt;/blue&gt; повертає початковий стан.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="209"/>
+        <location filename="../src/text/program_texts.h" line="226"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Кожен газ має характерний, залежний від температури розподіл молекул за швидкостями. Молекули не можуть мати однакових швидкостей, бо зіткнення весь час їх змінюють. Графік показує розподіл молекул за швидкостями разом із функцією розподілу Максвелла для ідеального газу (суцільна лінія). Відмінності зумовлені порівняно «малою» кількістю молекул у моделі. У програмі можна змінювати &lt;blue&gt;температуру газу&lt;/blue&gt; (середню кінетичну енергію молекул) і &lt;blue&gt;кількість&lt;/blue&gt; частинок.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="218"/>
+        <location filename="../src/text/program_texts.h" line="235"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Про розподіл Максвелла і тепловий рух молекул можна читати далі у Вікіпедії, починаючи з тієї самої статті: &lt;link/&gt;.</translation>
@@ -664,7 +728,7 @@ wynikłe z jego użycia.</source>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="174"/>
+        <location filename="../src/text/program_texts.h" line="191"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://uk.wikipedia.org/wiki/Дифузія</translation>

@@ -10,7 +10,7 @@ namespace {
 constexpr int kTicksASecond = 1000 / 33;
 
 void BM_MeasurementWindowSecond(benchmark::State& run) {
-  TForm1 form(nullptr, 2024);
+  TForm1 form(nullptr, {2024});
   form.Radion->item(1)->click();
   form.Start1->trigger();
   for (int tick = 0; tick < run.range(0) * kTicksASecond; ++tick) form.Timer1Timer();
@@ -33,7 +33,7 @@ BENCHMARK(BM_MeasurementWindowSecond)
 
 // the floor: a second of the main window's animation, drawn as on screen
 void BM_AnimationSecond(benchmark::State& run) {
-  TForm1 form(nullptr, 2024);
+  TForm1 form(nullptr, {2024});
   form.Radion->item(1)->click();
   form.Start1->trigger();
   for (auto _ : run) {

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "drawing/colors.h"
+#include "layout/windows.h"
 #include "measuring/plot.h"
 #include "session/session.h"
 #include "text/table_catalog.h"
@@ -18,7 +18,7 @@ namespace {
 // a seeded 2N run at temperature 4, `seconds` long
 class Run {
  public:
-  explicit Run(int seconds) : experiment_(state_, 2024, drawing::rgb(239, 239, 239), 0) {
+  explicit Run(int seconds) : experiment_(state_, {2024}, layout::kFace, 0) {
     experiment_.SetParticleChoice(1);
     experiment_.Run(session::Command::kStart, 0);
     for (int tick = 1; tick <= seconds * 1000 / 33; ++tick) experiment_.AnimationTick(tick * 33.0);

@@ -5,9 +5,25 @@
 #include <QCoreApplication>
 
 #include "app/translation.h"
-#include "run_control/seed.h"
+#include "text/quoted.h"
 
 const char kProgramVersion[] = MERENKA_VERSION;
+
+namespace {
+
+// the option that chooses the language; the page's address names it "lang"
+const QString kLanguageOption = QStringLiteral("language");
+
+QString latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// a value as a message quotes it: shortened, its control characters shown as such
+QString quoted(const QString& value) {
+  return QString::fromStdString(text::quoted_value(value.toStdString()));
+}
+
+}  // namespace
 
 CommandLineOutcome readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -28,17 +44,39 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
       {"v", "version"}, QCoreApplication::translate(
                             "CommandLine", "Wyświetla informacje o wersji i kończy działanie."));
   const QCommandLineOption seed(
-      "seed",
+      latin1(run::kSeedName),
       QCoreApplication::translate(
           "CommandLine",
-          "Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do 4294967295. Przy tym "
-          "samym N te same ustawienia i te same polecenia dają ten sam eksperyment: pierwsze "
-          "rozmieszczenie cząstek i każde następne (po Restarcie, zmianie temperatury lub "
-          "liczby cząstek) jest losowane z generatora zasianego liczbą N, a nie zegarem."),
+          "Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do %1. Każde "
+          "rozmieszczenie cząstek, pierwsze i każde następne (po Restarcie, zmianie "
+          "temperatury lub liczby cząstek), jest losowane z generatora zasianego liczbą N, a "
+          "nie zegarem, i od niego zaczyna się każdy przebieg: przy tym samym N i tych samych "
+          "ustawieniach każdy Start daje ten sam przebieg. Bez tej opcji każde rozmieszczenie "
+          "ma ziarno wylosowane z zegara, które pokazuje tabela pomiarów i polecenie "
+          "„Powtórz to doświadczenie”.")
+          .arg(run::kMaxSeed),
       QStringLiteral("N"));
+  const QCommandLineOption temperature(
+      latin1(run::kTemperatureName),
+      QCoreApplication::translate(
+          "CommandLine",
+          "Zaczyna w temperaturze T, liczbie całkowitej od %1 do %2 (bez tej "
+          "opcji %3), jak ustawiona suwakiem przed Startem.")
+          .arg(run::kMinTemperature)
+          .arg(run::kMaxTemperature)
+          .arg(run::kStartTemperature),
+      QStringLiteral("T"));
+  const QCommandLineOption particles(
+      latin1(run::kParticlesName),
+      QCoreApplication::translate("CommandLine",
+                                  "Zaczyna z LICZBĄ cząstek: %1 (N, bez tej opcji) albo %2 (2N).")
+          .arg(run::kParticleCounts[0])
+          .arg(run::kParticleCounts[1]),
+      //: the value of --particles, as --help names it
+      QCoreApplication::translate("CommandLine", "LICZBA"));
   const QString codes = languageCodes();
   const QCommandLineOption language(
-      "language",
+      kLanguageOption,
       QCoreApplication::translate(
           "CommandLine",
           "Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.")
@@ -48,6 +86,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(seed);
+  parser.addOption(temperature);
+  parser.addOption(particles);
   parser.addOption(language);
   // Qt's own options, such as -style Fusion, are left for the QApplication to read
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -80,21 +120,45 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
                        .arg(parser.positionalArguments().first()));
   }
   for (const QString& text : parser.values(seed)) {
-    outcome.seed = run::parse_seed(text.toStdString());
-    if (!outcome.seed) {
+    outcome.settings.seed = run::parse_seed(text.toStdString());
+    if (!outcome.settings.seed) {
       return mistake(
           QCoreApplication::translate(
               "CommandLine",
-              "ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną samymi cyframi.")
-              .arg(text));
+              "ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.")
+              .arg(quoted(text))
+              .arg(run::kMaxSeed));
     }
+  }
+  for (const QString& text : parser.values(temperature)) {
+    const std::optional<int> value = run::parse_temperature(text.toStdString());
+    if (!value) {
+      return mistake(QCoreApplication::translate("CommandLine",
+                                                 "temperatura „%1” nie jest liczbą całkowitą od "
+                                                 "%2 do %3 zapisaną samymi cyframi.")
+                         .arg(quoted(text))
+                         .arg(run::kMinTemperature)
+                         .arg(run::kMaxTemperature));
+    }
+    outcome.settings.temperature = *value;
+  }
+  for (const QString& text : parser.values(particles)) {
+    const std::optional<int> choice = run::parse_particles(text.toStdString());
+    if (!choice) {
+      return mistake(
+          QCoreApplication::translate("CommandLine", "liczba cząstek „%1” to ani %2, ani %3.")
+              .arg(quoted(text))
+              .arg(run::kParticleCounts[0])
+              .arg(run::kParticleCounts[1]));
+    }
+    outcome.settings.particle_choice = *choice;
   }
   for (const QString& code : parser.values(language)) {
     const std::optional<QString> offered = offeredLanguage(code);
     if (!offered) {
       return mistake(QCoreApplication::translate(
                          "CommandLine", "program nie zna języka „%1”; kody języków, które zna: %2.")
-                         .arg(code, codes));
+                         .arg(quoted(code), codes));
     }
     outcome.language = *offered;
   }
@@ -119,4 +183,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
                      "w niezmienionej postaci."));
   }
   return outcome;
+}
+
+QString repeatCommandLine(std::uint32_t seed, int temperature, int particle_choice,
+                          const QString& language) {
+  QStringList words{QString::fromLatin1(kProgramName)};
+  for (const auto& [name, value] : run::repeat_settings(seed, temperature, particle_choice)) {
+    words << "--" + latin1(name) << QString::fromStdString(value);
+  }
+  words << "--" + kLanguageOption << language;
+  return words.join(u' ');
 }

@@ -1,11 +1,13 @@
-// The program's command line: --help, --version, --seed and --language, read before any window
-// exists.
+// The program's command line: --help, --version, the settings the experiment starts with
+// (--seed, --temperature, --particles) and --language, read before any window exists.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+
+#include "run_control/start_settings.h"
 
 /// What the command line asks of the program.
 struct CommandLineOutcome {
@@ -17,8 +19,8 @@ struct CommandLineOutcome {
   QString output;
   /// Text for standard error: the mistake and where to find help.
   QString error;
-  /// The seed of --seed N; none when the generator is to be seeded from the clock.
-  std::optional<std::uint32_t> seed;
+  /// The settings the experiment starts with: those given, the start-up ones otherwise.
+  run::StartSettings settings;
   /// The language of --language CODE, in lower case; empty for the desktop's.
   QString language;
 };
@@ -31,3 +33,8 @@ extern const char kProgramVersion[];
 /// gives them); the help's usage line names the program as it was started. The
 /// texts are in the language of the installed translators.
 CommandLineOutcome readCommandLine(const QStringList& arguments);
+
+/// The command line that repeats a run of `seed`, `temperature` and the particle count's
+/// choice `particle_choice` in `language`: the program's name and its options.
+QString repeatCommandLine(std::uint32_t seed, int temperature, int particle_choice,
+                          const QString& language);

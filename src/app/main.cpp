@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
   }
   load_tahoma();
   useClassicPalette();
-  TForm1 Form1(nullptr, arguments.seed);
+  TForm1 Form1(nullptr, arguments.settings);
   return QApplication::exec();
 }

@@ -67,7 +67,14 @@ std::optional<QString> offeredLanguage(const QString& code) {
   return QString::fromStdString(*offered);
 }
 
+namespace {
+QString installed = QString::fromLatin1(kSourceLanguage);
+}  // namespace
+
+QString installedLanguage() { return installed; }
+
 void installTranslations(const QString& language) {
+  installed = language;
   static QPointer<QTranslator> program, qt;
   replaceTranslator(program, [&](QTranslator& translator) {
     return translator.load(QString::fromLatin1(kFilePrefix) + language,

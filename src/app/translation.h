@@ -29,6 +29,9 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& transl
 /// those of an earlier call; Polish has only Qt's. Needs the application object.
 void installTranslations(const QString& language);
 
+/// The language of the translations installed last, Polish before any.
+QString installedLanguage();
+
 /// Installs the translations of the desktop's user-interface language (LANGUAGE,
 /// LC_ALL, LC_MESSAGES, LANG) and returns the language chosen.
 QString installDesktopTranslations();

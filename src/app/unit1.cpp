@@ -8,9 +8,12 @@
 #include <cstdlib>
 
 #include "app/button_face.h"
+#include "app/command_line.h"
 #include "app/file_saving.h"
 #include "app/info_window.h"
 #include "app/qt_catalog.h"
+#include "app/repeat_window.h"
+#include "app/translation.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "controls/accessibility.h"
@@ -58,12 +61,12 @@ QList<QKeySequence> keysOf(run::Key key) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> seed)
+TForm1::TForm1(QWidget* parent, const run::StartSettings& settings)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       // the first state, drawn: the session's time starts with it
-      session_(simulation, seed, buttonFace(), 0) {
+      session_(simulation, settings, buttonFace(), 0) {
   clock_.start();
   setWindowTitle(QStringLiteral("Merenka w gazach"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
@@ -111,13 +114,14 @@ void TForm1::buildControls(QWidget* client) {
 
   StaticText1 = static_text(translated(kSpeedsCaption), place::kSpeedsCaption, client);
   suwakt = new controls::ScrollBar(run::kMinTemperature, run::kMaxTemperature,
-                                   run::kStartTemperature, client);
+                                   session_.temperature(), client);
   suwakt->setGeometry(qRect(place::kTemperature));
   StaticText2 = static_text(translated(kTemperatureCaption), place::kTemperatureCaption, client);
   StaticText3 = static_text(translated(kTmin), place::kTmin, client);
   StaticText4 = static_text(translated(kTmax), place::kTmax, client);
-  Radion = new controls::RadioGroup(translated(kParticlesCaption),
-                                    {translated(kN), translated(k2N)}, 0, client);
+  Radion =
+      new controls::RadioGroup(translated(kParticlesCaption), {translated(kN), translated(k2N)},
+                               session_.particle_choice(), client);
   Radion->setGeometry(qRect(place::kParticles));
 
   StaticText_czas = new controls::StaticText(QStringLiteral("StaticText_czas"), client);
@@ -157,6 +161,7 @@ void TForm1::buildMenu() {
   Koniec1 = action(run::Command::kKoniec);
   Wykresmieszania1 = action(run::Command::kWykresMieszania);
   Zapiszpomiary1 = action(run::Command::kZapiszPomiary);
+  Powtorztodoswiadczenie1 = action(run::Command::kPowtorzDoswiadczenie);
   Opisprogramu1 = action(run::Command::kOpisProgramu);
   Oprogramie1 = action(run::Command::kOProgramie);
 }
@@ -254,6 +259,8 @@ void TForm1::command(run::Command command) {
       return Wykresmieszania1Click();
     case run::Command::kZapiszPomiary:
       return Zapiszpomiary1Click();
+    case run::Command::kPowtorzDoswiadczenie:
+      return Powtorztodoswiadczenie1Click();
     case run::Command::kOpisProgramu:
       return Opisprogramu1Click();
     case run::Command::kOProgramie:
@@ -320,6 +327,13 @@ void TForm1::Wykresmieszania1Click() {
   measurements_->show();
   measurements_->raise();
   measurements_->activateWindow();
+}
+
+void TForm1::Powtorztodoswiadczenie1Click() {
+  RepeatWindow window(repeatCommandLine(session_.seed(), session_.temperature(),
+                                        session_.particle_choice(), installedLanguage()),
+                      this);
+  window.exec();
 }
 
 void TForm1::Zapiszpomiary1Click() {

@@ -37,9 +37,8 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  /// seed: every state is drawn from a generator seeded with it, so that the same seed, the
-  /// same settings and the same commands give the same experiment; none seeds from the clock.
-  explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> seed = std::nullopt);
+  /// settings: what the experiment starts with (see run::RunControl for the seeds).
+  explicit TForm1(QWidget* parent = nullptr, const run::StartSettings& settings = {});
 
   controls::Image* rys1;    ///< the vessel, 480 x 240 pixels
   controls::Timer* Timer1;  ///< the animation tick, 33 ms
@@ -56,12 +55,13 @@ class TForm1 : public QMainWindow {
   QAction* Opisprogramu1;
   QAction* Oprogramie1;
   QAction* Kontynuacja1;
-  QMenu* Pomiary1;              ///< the measurements of the mixing
-  QAction* Wykresmieszania1;    ///< opens the measurement window
-  QAction* Zapiszpomiary1;      ///< saves every recorded run for a spreadsheet
-  controls::Image* tlo1;        ///< grey strip under the left half
-  controls::Image* tlo2;        ///< grey strip under the right half
-  controls::ScrollBar* suwakt;  ///< temperature, 2..8
+  QMenu* Pomiary1;                   ///< the measurements of the mixing
+  QAction* Wykresmieszania1;         ///< opens the measurement window
+  QAction* Zapiszpomiary1;           ///< saves every recorded run for a spreadsheet
+  QAction* Powtorztodoswiadczenie1;  ///< shows how to repeat the run
+  controls::Image* tlo1;             ///< grey strip under the left half
+  controls::Image* tlo2;             ///< grey strip under the right half
+  controls::ScrollBar* suwakt;       ///< temperature, 2..8
   QLabel* StaticText2;
   QLabel* StaticText3;
   QLabel* StaticText4;
@@ -87,6 +87,7 @@ class TForm1 : public QMainWindow {
   void Timer2Timer();
   void Wykresmieszania1Click();
   void Zapiszpomiary1Click();
+  void Powtorztodoswiadczenie1Click();
 
   /// Writes every recorded run into `path` as a spreadsheet file in the window's language; false,
   /// with a message to the user, when it cannot. The records stay either way.

@@ -19,8 +19,7 @@ MixingTable mixing_table(const Recording& recording, const text::Catalog& catalo
   for (const RunRecord& run : recording.runs()) {
     std::vector<std::string>& row = table.rows.emplace_back();
     row = {std::to_string(run.number), std::to_string(run.settings.temperature),
-           particles_name(run.settings.particles, catalog),
-           run.settings.seed ? std::to_string(*run.settings.seed) : none,
+           particles_name(run.settings.particles, catalog), std::to_string(run.settings.seed),
            seconds_to_tenth(tick_milliseconds(run.last_tick()), catalog)};
     for (const int threshold : kThresholds) {
       const std::optional<int> tick = run.first_tick_at_or_below(threshold);

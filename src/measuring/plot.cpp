@@ -164,7 +164,8 @@ std::string plot_description(const Recording& recording, const text::Catalog& ca
         text::arg(catalog.translate(kRunSummary),
                   {std::to_string(run->number), std::to_string(run->settings.temperature),
                    particles_name(run->settings.particles, catalog),
-                   seconds_to_tenth(tick_milliseconds(run->last_tick()), catalog)});
+                   seconds_to_tenth(tick_milliseconds(run->last_tick()), catalog),
+                   std::to_string(run->settings.seed)});
     for (const int threshold : kThresholds) {
       const std::optional<int> tick = run->first_tick_at_or_below(threshold);
       description += ' ';

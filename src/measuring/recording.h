@@ -22,9 +22,9 @@ struct TickRecord {
 
 /// What a run was made with.
 struct RunSettings {
-  int temperature = 0;                ///< the temperature setting
-  int particles = 0;                  ///< particles in the vessel, both gases: 76 (N) or 152 (2N)
-  std::optional<std::uint32_t> seed;  ///< the seed of its states; empty when from the clock
+  int temperature = 0;     ///< the temperature setting
+  int particles = 0;       ///< particles in the vessel, both gases: 76 (N) or 152 (2N)
+  std::uint32_t seed = 0;  ///< the seed of its state at Start: given back, it repeats the run
   bool operator==(const RunSettings&) const = default;
 };
 

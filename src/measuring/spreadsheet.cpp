@@ -51,8 +51,7 @@ std::string spreadsheet_rows(const RunRecord& run, const text::Catalog& catalog)
   std::string settings;
   for (const std::string& field :
        {std::to_string(run.number), std::to_string(run.settings.temperature),
-        std::to_string(run.settings.particles),
-        run.settings.seed ? std::to_string(*run.settings.seed) : std::string()}) {
+        std::to_string(run.settings.particles), std::to_string(run.settings.seed)}) {
     append_field(settings, field, separator);
   }
   std::string rows;

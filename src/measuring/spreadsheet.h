@@ -14,8 +14,8 @@ namespace measuring {
 /// otherwise (English) by commas, with a decimal point. Rows end with CR LF.
 std::string spreadsheet_header(const text::Catalog& catalog);
 
-/// One row per recorded tick of `run`: its number, temperature, particles and seed (empty when
-/// from the clock), then the tick, its time in seconds, both gauges and the four counts.
+/// One row per recorded tick of `run`: its number, temperature, particles and seed, then the
+/// tick, its time in seconds, both gauges and the four counts.
 std::string spreadsheet_rows(const RunRecord& run, const text::Catalog& catalog);
 
 }  // namespace measuring

@@ -20,6 +20,7 @@ enum class Command {
   kKoniec,
   kWykresMieszania,
   kZapiszPomiary,
+  kPowtorzDoswiadczenie,
   kOpisProgramu,
   kOProgramie,
 };

@@ -1,9 +1,14 @@
 #include "run_control/run_control.h"
 
+#include <iterator>
+
 namespace run {
 
-RunControl::RunControl(gas::SimulationState& simulation, gas::RandomSource& random)
-    : simulation_(simulation), random_(random) {
+RunControl::RunControl(gas::SimulationState& simulation, const StartSettings& settings)
+    : simulation_(simulation),
+      given_seed_(settings.seed),
+      temperature_(settings.temperature),
+      particle_choice_(settings.particle_choice) {
   simulation_.box_width = kBoxWidth;
   simulation_.box_height = kBoxHeight;
   Rebuild();
@@ -35,9 +40,14 @@ bool RunControl::Run(Command command) {
   switch (row.partition) {
     case Partition::kStays:
       break;
-    case Partition::kRemoved:
+    case Partition::kRemoved: {
+      // the run is its seed and its settings, whenever it starts; the clock counts on
+      const std::int32_t elapsed = simulation_.elapsed;
+      Build();
+      simulation_.elapsed = elapsed;
       simulation_.partition_removed = true;
       break;
+    }
     case Partition::kBack:
       simulation_.partition_removed = false;
       Rebuild();
@@ -52,15 +62,15 @@ void RunControl::SetTemperature(int temperature) {
     return;
   }
   temperature_ = temperature;
-  simulation_.temperature = temperature;
   Rebuild();
 }
 
 void RunControl::SetParticleChoice(int choice) {
-  if (!switches_.settings || choice == particle_choice_ || (choice != 0 && choice != 1)) return;
+  if (!switches_.settings || choice == particle_choice_ || choice < 0 ||
+      choice >= static_cast<int>(std::size(kParticleCounts))) {
+    return;
+  }
   particle_choice_ = choice;
-  simulation_.n_particles = choice == 0 ? 76 : 152;
-  simulation_.n_half = simulation_.n_particles / 2;
   Rebuild();
 }
 
@@ -73,6 +83,21 @@ void RunControl::AnimationTick() {
 }
 
 // a new state from the settings, with the partition back and the clock at 0; no switch changes
-void RunControl::Rebuild() { gas::poczatek(simulation_, particle_choice_, temperature_, random_); }
+void RunControl::Rebuild() {
+  if (given_seed_) {
+    seed_ = *given_seed_;
+  } else {
+    clock_.reseed();
+    // two draws of 16 bits: the source draws whole numbers below a 32-bit signed bound
+    seed_ = static_cast<std::uint32_t>(clock_.uniform_int(1 << 16)) << 16 |
+            static_cast<std::uint32_t>(clock_.uniform_int(1 << 16));
+  }
+  Build();
+}
+
+void RunControl::Build() {
+  gas::SeededRandom random(seed_);
+  gas::poczatek(simulation_, particle_choice_, temperature_, random);
+}
 
 }  // namespace run

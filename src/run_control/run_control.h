@@ -5,9 +5,12 @@
 
 #include <string_view>
 
+#include <cstdint>
+
 #include "gas/model.h"
 #include "gas/random_source.h"
 #include "run_control/commands.h"
+#include "run_control/start_settings.h"
 #include "run_control/tick.h"
 
 namespace run {
@@ -15,11 +18,6 @@ namespace run {
 /// The vessel's size, pixels.
 inline constexpr int kBoxWidth = 480;
 inline constexpr int kBoxHeight = 240;
-
-/// The lowest and the highest temperature setting, and the one at start-up.
-inline constexpr int kMinTemperature = 2;
-inline constexpr int kMaxTemperature = 8;
-inline constexpr int kStartTemperature = 4;
 
 /// The Enabled settings of a run, as at start-up.
 struct Switches {
@@ -56,12 +54,13 @@ inline constexpr NamedSwitch kSwitches[] = {
 
 /// Runs the experiment on a simulation state it does not own. Every command does what it does
 /// only while it is enabled; otherwise it changes nothing, as a disabled menu item cannot be
-/// chosen.
+/// chosen. Every state is built from a seed of its own with the settings: the seed given, or
+/// one drawn from the clock anew for each state; a run is its seed and its settings.
 class RunControl {
  public:
-  /// Sets the vessel to 480 x 240 pixels and builds the first state from the start-up settings
-  /// (temperature 4, the first particle count), drawing from `random`; both must outlive this.
-  RunControl(gas::SimulationState& simulation, gas::RandomSource& random);
+  /// Sets the vessel to kBoxWidth x kBoxHeight pixels and builds the first state from
+  /// `settings`; `simulation` must outlive this.
+  RunControl(gas::SimulationState& simulation, const StartSettings& settings);
 
   /// The Enabled settings now.
   const Switches& switches() const { return switches_; }
@@ -71,15 +70,18 @@ class RunControl {
   int temperature() const { return temperature_; }
   /// The particle count's choice: 0 for N (76 particles), 1 for 2N (152).
   int particle_choice() const { return particle_choice_; }
+  /// The seed the state was built from, and each run from Start on is.
+  std::uint32_t seed() const { return seed_; }
 
   /// Whether `command` can be chosen now.
   bool Enabled(Command command) const;
   /// Carries out a run command by its row (see commands.h): sets and clears its switches and
-  /// removes the partition, or puts it back with a new state. Returns whether it did; a command
-  /// that is disabled, or that the front end carries out, changes nothing.
+  /// removes the partition from the state its seed and the settings build (whatever the gas did
+  /// before, and the clock keeping its count), or puts it back with a new state. Returns whether
+  /// it did; a command that is disabled, or that the front end carries out, changes nothing.
   bool Run(Command command);
-  /// A new temperature setting: builds a new state at it. A value outside
-  /// kMinTemperature..kMaxTemperature, or the one already set, changes nothing.
+  /// A new temperature setting: builds a new state at it, of a new seed unless one was given. A
+  /// value outside kMinTemperature..kMaxTemperature, or the one already set, changes nothing.
   void SetTemperature(int temperature);
   /// A new particle count's choice (0 or 1): builds a new state with it. Any other value, or
   /// the choice already made, changes nothing.
@@ -90,13 +92,18 @@ class RunControl {
   void AnimationTick();
 
  private:
+  // a new state: of the seed given, or of a new one drawn from the clock
   void Rebuild();
+  // the state the seed and the settings build
+  void Build();
 
   gas::SimulationState& simulation_;
-  gas::RandomSource& random_;
+  std::optional<std::uint32_t> given_seed_;
+  gas::ClockSeededRandom clock_;  // the seeds drawn when none was given
+  std::uint32_t seed_ = 0;
   Switches switches_;
-  int temperature_ = kStartTemperature;
-  int particle_choice_ = 0;
+  int temperature_;
+  int particle_choice_;
 };
 
 }  // namespace run

@@ -4,20 +4,9 @@
 
 namespace session {
 
-namespace {
-
-std::unique_ptr<gas::RandomSource> random_source(std::optional<std::uint32_t> seed) {
-  if (seed) return std::make_unique<gas::SeededRandom>(*seed);
-  return std::make_unique<gas::ClockSeededRandom>();
-}
-
-}  // namespace
-
-Session::Session(gas::SimulationState& simulation, std::optional<std::uint32_t> seed,
+Session::Session(gas::SimulationState& simulation, const run::StartSettings& settings,
                  drawing::Color face, double now)
-    : seed_(seed),
-      random_(random_source(seed)),
-      control_(simulation, *random_),
+    : control_(simulation, settings),
       face_(face),
       vessel_(simulation.box_width, simulation.box_height),
       speeds_(views::kSpeedWidth, views::kSpeedHeight) {
@@ -34,7 +23,7 @@ int Session::Run(Command command, double now) {
     case run::Partition::kRemoved:
       recording_.Begin({.temperature = control_.temperature(),
                         .particles = control_.simulation().n_particles,
-                        .seed = seed_},
+                        .seed = control_.seed()},
                        AtStart());
       // the next frame shows the vessel without its partition
       descriptions_pending_ = true;

@@ -1,17 +1,15 @@
-// One experiment as every front end runs it: the random source from the seed, the run control,
-// the pictures with the gauges and what their descriptions speak of, driven by
+// One experiment as every front end runs it: the run control with its seeds and settings, the
+// pictures with the gauges and what their descriptions speak of, driven by
 // the user's commands and settings and by ticks, at times the front end gives. A front end only
 // maps it onto its own menu, controls and timers.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "drawing/colors.h"
 #include "drawing/picture.h"
 #include "gas/model.h"
-#include "gas/random_source.h"
 #include "measuring/recording.h"
 #include "run_control/run_control.h"
 #include "views/box_view.h"
@@ -45,10 +43,10 @@ inline constexpr double kMeasurementsInterval = 1000;
 class Session {
  public:
   /// Runs the experiment on `simulation`, which must outlive the session (the desktop keeps it as
-  /// the program's one state). Every state is drawn from a generator seeded with `seed`, or from
-  /// the clock when there is none. The first state is built and drawn at once, with `face`
+  /// the program's one state), from `settings` (see run::RunControl for the seeds). The first
+  /// state is built and drawn at once, with `face`
   /// where the pictures meet the window, at `now`; its descriptions are due.
-  Session(gas::SimulationState& simulation, std::optional<std::uint32_t> seed, drawing::Color face,
+  Session(gas::SimulationState& simulation, const run::StartSettings& settings, drawing::Color face,
           double now);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -81,8 +79,9 @@ class Session {
   int temperature() const { return control_.temperature(); }
   /// The particle count's choice: 0 for N, 1 for 2N.
   int particle_choice() const { return control_.particle_choice(); }
-  /// The seed every state is drawn from; empty when they come from the clock.
-  std::optional<std::uint32_t> seed() const { return seed_; }
+  /// The seed of the state, which a run from Start on is built from: given it back with the
+  /// settings, the program repeats the run.
+  std::uint32_t seed() const { return control_.seed(); }
 
   /// The vessel as last drawn, box_width x box_height pixels.
   const drawing::Picture& vessel() const { return vessel_; }
@@ -104,8 +103,6 @@ class Session {
   // the state at Start, as a run records it as its tick 0
   measuring::TickRecord AtStart() const;
 
-  std::optional<std::uint32_t> seed_;
-  std::unique_ptr<gas::RandomSource> random_;
   run::RunControl control_;
   drawing::Color face_;
   drawing::Picture vessel_, speeds_;

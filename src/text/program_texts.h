@@ -68,6 +68,22 @@ namespace measurements {
 inline constexpr Translatable kMenu = TRANSLATABLE("Measurements", "Pomiary");
 inline constexpr Translatable kPlotCommand = TRANSLATABLE("Measurements", "Wykres mieszania");
 inline constexpr Translatable kSaveCommand = TRANSLATABLE("Measurements", "Zapisz pomiary…");
+/// the command, and the title of its window, that shows how to repeat the run
+inline constexpr Translatable kRepeatCommand =
+    TRANSLATABLE("Measurements", "Powtórz to doświadczenie");
+//: above the command line that starts the program with this run's seed and settings
+inline constexpr Translatable kRepeatByCommand = TRANSLATABLE(
+    "Measurements",
+    "Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby "
+    "cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:");
+//: above the page's address with this run's seed and settings
+inline constexpr Translatable kRepeatByAddress = TRANSLATABLE(
+    "Measurements",
+    "Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby "
+    "cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:");
+inline constexpr Translatable kCopy = TRANSLATABLE("Measurements", "Kopiuj");
+//: said when the command line or the address is on the clipboard
+inline constexpr Translatable kCopied = TRANSLATABLE("Measurements", "Skopiowano.");
 inline constexpr Translatable kWindowTitle = TRANSLATABLE("Measurements", "Pomiary mieszania");
 inline constexpr Translatable kSavePlot = TRANSLATABLE("Measurements", "Zapisz wykres…");
 inline constexpr Translatable kClose = TRANSLATABLE("Measurements", "Zamknij");
@@ -84,9 +100,10 @@ inline constexpr Translatable kComplete = TRANSLATABLE("Measurements", "pełne w
 inline constexpr Translatable kRunLegend = TRANSLATABLE("Measurements", "przebieg %1: T = %2, %3");
 inline constexpr Translatable kNoRuns =
     TRANSLATABLE("Measurements", "Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.");
-/// %1: the run's number; %2: its temperature; %3: N or 2N; %4: how long it ran, seconds
+/// %1: the run's number; %2: its temperature; %3: N or 2N; %4: how long it ran, seconds; %5: its
+/// seed
 inline constexpr Translatable kRunSummary =
-    TRANSLATABLE("Measurements", "Przebieg %1 (T = %2, %3) trwał %4 s.");
+    TRANSLATABLE("Measurements", "Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.");
 /// %1: the threshold, percent; %2: the time, seconds
 inline constexpr Translatable kReached =
     TRANSLATABLE("Measurements", "Udział czerwonego gazu spadł do %1 % po %2 s.");
@@ -227,17 +244,30 @@ namespace language {
 inline constexpr Translatable kName = TRANSLATABLE("Language", "Polski");
 }  // namespace language
 
-/// What only the page says: a page cannot close its tab, and it reads its seed from its address.
+/// What only the page says: a page cannot close its tab, and it reads its settings from its
+/// address.
 namespace page {
 inline constexpr Translatable kEnded = TRANSLATABLE("Page", "Program zakończył działanie.");
 inline constexpr Translatable kStartAgain = TRANSLATABLE("Page", "Uruchom ponownie");
 inline constexpr Translatable kSaveBeforeLeaving =
     TRANSLATABLE("Page", "Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:");
-/// %1: the seed as the address gave it
+/// %1: the seed as the address gave it; %2: the highest seed
 inline constexpr Translatable kSeedRefused = TRANSLATABLE(
     "Page",
-    "Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do "
-    "4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.");
+    "Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 "
+    "zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.");
+/// %1: the temperature as the address gave it; %2, %3: the lowest and the highest; %4: the one
+/// the experiment starts at instead
+inline constexpr Translatable kTemperatureRefused = TRANSLATABLE(
+    "Page",
+    "Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 "
+    "do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.");
+/// %1: the number of particles as the address gave it; %2, %3: the numbers there can be, N and
+/// 2N
+inline constexpr Translatable kParticlesRefused = TRANSLATABLE(
+    "Page",
+    "Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2 (N) albo %3 (2N). "
+    "Ten eksperyment zaczyna z liczbą cząstek N.");
 /// %1: a name the page's script looks for in the program, which does not have it (a page and a
 /// program that do not belong together)
 inline constexpr Translatable kMissingName =

@@ -16,7 +16,7 @@
 #include "measuring/mixing_table.h"
 #include "measuring/plot.h"
 #include "measuring/spreadsheet.h"
-#include "run_control/seed.h"
+#include "run_control/start_settings.h"
 #include "session/session.h"
 #include "session/timers.h"
 #include "text/description_text.h"
@@ -34,8 +34,8 @@ constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 
 // the experiment of the page, from merenka_open on, with its one timer's two
 struct Page {
-  Page(std::optional<std::uint32_t> seed, double now)
-      : session(simulation, seed, kFace, now),
+  Page(const run::StartSettings& settings, double now)
+      : session(simulation, settings, kFace, now),
         timers(session, now),
         pixels{web::CanvasPixels(session.vessel()), web::CanvasPixels(session.speeds())} {}
   // what a call that may change the run returned, once the timers follow the run
@@ -123,14 +123,31 @@ EMSCRIPTEN_KEEPALIVE void merenka_add_translation(const char* context, const cha
   if (context && source && translation) catalog.Add(context, source, translation);
 }
 
-/// Opens the experiment: seeded with the seed written in `seed_text` when it is a valid one (see
-/// run::parse_seed), from the clock otherwise. Returns 1 when the seed was taken, 0 when none was
-/// given or it was not valid. Draws the first frame at once.
-EMSCRIPTEN_KEEPALIVE int merenka_open(const char* seed_text, double now) {
-  const std::optional<std::uint32_t> seed =
-      seed_text ? run::parse_seed(std::string_view(seed_text)) : std::nullopt;
-  experiment.emplace(seed, now);
-  return seed ? 1 : 0;
+/// The names of the settings the page's address may give, as a JSON array in the order
+/// merenka_open takes them.
+EMSCRIPTEN_KEEPALIVE const char* merenka_setting_names() {
+  return give("[" + web::json_string(run::kSeedName) + "," +
+              web::json_string(run::kTemperatureName) + "," +
+              web::json_string(run::kParticlesName) + "]");
+}
+
+/// Opens the experiment with the settings written in `seed`, `temperature` and `particles`
+/// (see web::address_settings) and draws its first frame at once. Returns, as a JSON array, what
+/// the page says of each setting not used, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* merenka_open(const char* seed, const char* temperature,
+                                              const char* particles, double now) {
+  web::AddressSettings taken = web::address_settings(seed, temperature, particles, catalog);
+  experiment.emplace(taken.settings, now);
+  return give(std::move(taken.refused));
+}
+
+/// The settings that repeat the run as it stands, as a JSON array of [name, value] pairs for
+/// the page's address.
+EMSCRIPTEN_KEEPALIVE const char* merenka_repeat_settings() {
+  if (!experiment) return give("[]");
+  const session::Session& session = experiment->session;
+  return give(web::pairs_json(
+      run::repeat_settings(session.seed(), session.temperature(), session.particle_choice())));
 }
 
 /// The page's text named `name` in the page's language, the lowest and highest temperature

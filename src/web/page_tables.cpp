@@ -5,6 +5,7 @@
 
 #include "run_control/commands.h"
 #include "text/program_texts.h"
+#include "text/quoted.h"
 
 namespace web {
 
@@ -243,6 +244,55 @@ std::string description_json(const std::vector<std::vector<text::MarkedRun>>& pa
   }
   json += ']';
   return json;
+}
+
+AddressSettings address_settings(const char* seed, const char* temperature, const char* particles,
+                                 const text::Catalog& catalog) {
+  AddressSettings taken;
+  std::vector<std::string> refused;
+  if (seed) {
+    taken.settings.seed = run::parse_seed(seed);
+    if (!taken.settings.seed) {
+      refused.push_back(text::arg(catalog.translate(page::kSeedRefused),
+                                  {text::quoted_value(seed), std::to_string(run::kMaxSeed)}));
+    }
+  }
+  if (temperature) {
+    if (const std::optional<int> value = run::parse_temperature(temperature)) {
+      taken.settings.temperature = *value;
+    } else {
+      refused.push_back(text::arg(
+          catalog.translate(page::kTemperatureRefused),
+          {text::quoted_value(temperature), std::to_string(run::kMinTemperature),
+           std::to_string(run::kMaxTemperature), std::to_string(taken.settings.temperature)}));
+    }
+  }
+  if (particles) {
+    if (const std::optional<int> choice = run::parse_particles(particles)) {
+      taken.settings.particle_choice = *choice;
+    } else {
+      refused.push_back(
+          text::arg(catalog.translate(page::kParticlesRefused),
+                    {text::quoted_value(particles), std::to_string(run::kParticleCounts[0]),
+                     std::to_string(run::kParticleCounts[1])}));
+    }
+  }
+  taken.refused = "[";
+  for (const std::string& said : refused) {
+    if (taken.refused.size() > 1) taken.refused += ',';
+    taken.refused += json_string(said);
+  }
+  taken.refused += ']';
+  return taken;
+}
+
+std::string pairs_json(const std::vector<std::pair<std::string_view, std::string>>& pairs) {
+  std::string json = "[";
+  for (const auto& [name, value] : pairs) {
+    if (json.size() > 1) json += ',';
+    json += '[' + json_string(name) + ',' + json_string(value) + ']';
+  }
+  return json + ']';
 }
 
 const text::Translatable* page_text(std::string_view name) {

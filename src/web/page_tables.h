@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "measuring/mixing_table.h"
@@ -49,6 +50,21 @@ std::string mixing_table_json(const measuring::MixingTable& table);
 /// The paragraphs as JSON: an array of paragraphs, each an array of its runs, each run [its
 /// mark's number, its text].
 std::string description_json(const std::vector<std::vector<text::MarkedRun>>& paragraphs);
+
+/// The settings a page's address gives, and what the page says of those it does not take.
+struct AddressSettings {
+  run::StartSettings settings;
+  std::string refused;  ///< a JSON array of sentences in the catalogue's language
+};
+
+/// The settings written in `seed`, `temperature` and `particles` (UTF-8, each null when the
+/// address gives none): each that is not valid (see run::parse_seed and the others) is not
+/// taken, the experiment starting as without it, and is said to be so, quoted shortened.
+AddressSettings address_settings(const char* seed, const char* temperature, const char* particles,
+                                 const text::Catalog& catalog);
+
+/// (name, value) pairs as a JSON array of [name, value] arrays.
+std::string pairs_json(const std::vector<std::pair<std::string_view, std::string>>& pairs);
 
 /// The page's text named `name` (the name the document gives it); null for another name.
 const text::Translatable* page_text(std::string_view name);

@@ -130,56 +130,114 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"QtPlatform", "pl", {"-platform", "offscreen"}, true, 0, {}, {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-struct SeedCase {
+struct SettingCase {
   const char* name;
   QStringList arguments;
-  bool accepted;                      // otherwise a mistake in the arguments
-  std::optional<std::uint32_t> seed;  // none: seeded from the clock
+  bool accepted;                // otherwise a mistake in the arguments
+  run::StartSettings settings;  // taken when accepted
 };
 
-void PrintTo(const SeedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SettingCase& c, std::ostream* out) { *out << c.name; }
 
-class Seed : public testing::TestWithParam<SeedCase> {};
+class Setting : public testing::TestWithParam<SettingCase> {};
 
-TEST_P(Seed, IsAWholeNumberOfThirtyTwoBits) {
-  const SeedCase& c = GetParam();
+TEST_P(Setting, IsTakenOnlyAsWritten) {
+  const SettingCase& c = GetParam();
   const CommandLineOutcome outcome = read(c.arguments);
-  EXPECT_EQ(outcome.seed, c.seed);
   EXPECT_EQ(outcome.openWindow, c.accepted);
   EXPECT_EQ(outcome.exitStatus, c.accepted ? 0 : 2);
   EXPECT_TRUE(outcome.output.isEmpty());
   EXPECT_EQ(outcome.error.isEmpty(), c.accepted) << outcome.error.toStdString();
-  // the message quotes the value as given
-  if (!c.accepted) {
-    EXPECT_TRUE(outcome.error.contains("„" + c.arguments.last() + "”"));
+  if (c.accepted) {
+    EXPECT_EQ(outcome.settings, c.settings);
+  } else {
+    // the message quotes the value as given
+    EXPECT_TRUE(outcome.error.contains("„" + c.arguments.last() + "”"))
+        << outcome.error.toStdString();
   }
 }
 
 constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, Seed,
+    Values, Setting,
     testing::Values(
-        SeedCase{"NoneMeansTheClock", {}, true, std::nullopt},
-        SeedCase{"Zero", {"--seed", "0"}, true, 0},
-        SeedCase{"Largest", {"--seed", "4294967295"}, true, kLargest},
-        SeedCase{"LeadingZeros", {"--seed", "007"}, true, 7},
-        SeedCase{"Joined", {"--seed=12345"}, true, 12345},
-        SeedCase{"SingleDash", {"-seed", "9"}, true, 9},
-        SeedCase{"LastOfTwo", {"--seed", "1", "--seed", "2"}, true, 2},
-        SeedCase{"Empty", {"--seed", ""}, false, std::nullopt},
-        SeedCase{"Negative", {"--seed", "-1"}, false, std::nullopt},
-        SeedCase{"PlusSign", {"--seed", "+1"}, false, std::nullopt},
-        SeedCase{"LeadingSpace", {"--seed", " 1"}, false, std::nullopt},
-        SeedCase{"TrailingSpace", {"--seed", "1 "}, false, std::nullopt},
-        SeedCase{"Hexadecimal", {"--seed", "0x10"}, false, std::nullopt},
-        SeedCase{"Fraction", {"--seed", "1.5"}, false, std::nullopt},
-        SeedCase{"Exponent", {"--seed", "1e3"}, false, std::nullopt},
-        SeedCase{"OneBeyondLargest", {"--seed", "4294967296"}, false, std::nullopt},
-        SeedCase{"FarBeyondLargest", {"--seed", "18446744073709551617"}, false, std::nullopt},
-        SeedCase{"ArabicIndicDigits", {"--seed", "١٢"}, false, std::nullopt},
-        SeedCase{"TrailingLetters", {"--seed", "12abc"}, false, std::nullopt},
-        SeedCase{"GoodThenBad", {"--seed", "1", "--seed", "x"}, false, std::nullopt}),
-    [](const testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
+        SettingCase{"NoneMeansTheClock", {}, true, {}},
+        SettingCase{"Zero", {"--seed", "0"}, true, {.seed = 0}},
+        SettingCase{"Largest", {"--seed", "4294967295"}, true, {.seed = kLargest}},
+        SettingCase{"LeadingZeros", {"--seed", "007"}, true, {.seed = 7}},
+        SettingCase{"Joined", {"--seed=12345"}, true, {.seed = 12345}},
+        SettingCase{"SingleDash", {"-seed", "9"}, true, {.seed = 9}},
+        SettingCase{"LastOfTwo", {"--seed", "1", "--seed", "2"}, true, {.seed = 2}},
+        SettingCase{"Empty", {"--seed", ""}, false, {}},
+        SettingCase{"Negative", {"--seed", "-1"}, false, {}},
+        SettingCase{"PlusSign", {"--seed", "+1"}, false, {}},
+        SettingCase{"LeadingSpace", {"--seed", " 1"}, false, {}},
+        SettingCase{"TrailingSpace", {"--seed", "1 "}, false, {}},
+        SettingCase{"Hexadecimal", {"--seed", "0x10"}, false, {}},
+        SettingCase{"Fraction", {"--seed", "1.5"}, false, {}},
+        SettingCase{"Exponent", {"--seed", "1e3"}, false, {}},
+        SettingCase{"OneBeyondLargest", {"--seed", "4294967296"}, false, {}},
+        SettingCase{"FarBeyondLargest", {"--seed", "18446744073709551617"}, false, {}},
+        SettingCase{"ArabicIndicDigits", {"--seed", "١٢"}, false, {}},
+        SettingCase{"TrailingLetters", {"--seed", "12abc"}, false, {}},
+        SettingCase{"GoodThenBad", {"--seed", "1", "--seed", "x"}, false, {}},
+        SettingCase{
+            "Lowest", {"--temperature", "2"}, true, {.seed = std::nullopt, .temperature = 2}},
+        SettingCase{
+            "Highest", {"--temperature", "8"}, true, {.seed = std::nullopt, .temperature = 8}},
+        SettingCase{"TemperatureJoined",
+                    {"--temperature=05"},
+                    true,
+                    {.seed = std::nullopt, .temperature = 5}},
+        SettingCase{"BelowLowest", {"--temperature", "1"}, false, {}},
+        SettingCase{"AboveHighest", {"--temperature", "9"}, false, {}},
+        SettingCase{"TemperatureFraction", {"--temperature", "4.5"}, false, {}},
+        SettingCase{"TemperatureEmpty", {"--temperature", ""}, false, {}},
+        SettingCase{"TemperatureMarkup", {"--temperature", "<b>4</b>"}, false, {}},
+        SettingCase{
+            "N",
+            {"--particles", "76"},
+            true,
+            {.seed = std::nullopt, .temperature = run::kStartTemperature, .particle_choice = 0}},
+        SettingCase{
+            "TwoN",
+            {"--particles", "152"},
+            true,
+            {.seed = std::nullopt, .temperature = run::kStartTemperature, .particle_choice = 1}},
+        SettingCase{"OtherCount", {"--particles", "100"}, false, {}},
+        SettingCase{"ChoiceByName", {"--particles", "2N"}, false, {}},
+        SettingCase{"ChoiceByPlace", {"--particles", "1"}, false, {}},
+        SettingCase{"All",
+                    {"--particles", "152", "--temperature", "7", "--seed", "31"},
+                    true,
+                    {.seed = 31, .temperature = 7, .particle_choice = 1}}),
+    [](const testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
+
+// a value a terminal would show for pages, or obey, is quoted short and harmless
+TEST(CommandLineSettings, ALongOrControlValueIsQuotedShortened) {
+  const QString hundredKilobytes(100000, u'7');
+  for (const QStringList& arguments :
+       {QStringList{"--seed", hundredKilobytes}, QStringList{"--particles", hundredKilobytes},
+        QStringList{"--temperature", "\x1b]0;x\x07" + hundredKilobytes}}) {
+    const CommandLineOutcome outcome = read(arguments);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_LT(outcome.error.size(), 400) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(u'…'));
+    EXPECT_FALSE(outcome.error.contains(QChar(0x1b)));
+  }
+}
+
+// the command line the program shows to repeat a run is one it takes back as that run
+TEST(CommandLineSettings, TheRepeatCommandLineGivesTheRunBack) {
+  const QString line = repeatCommandLine(4294967295u, 2, 1, "uk");
+  EXPECT_EQ(line,
+            "merenka-w-gazach --seed 4294967295 --temperature 2 --particles 152 --language uk");
+  const CommandLineOutcome outcome = readCommandLine(line.split(u' '));
+  EXPECT_TRUE(outcome.openWindow);
+  EXPECT_EQ(outcome.settings,
+            (run::StartSettings{.seed = 4294967295u, .temperature = 2, .particle_choice = 1}));
+  EXPECT_EQ(outcome.language, "uk");
+}
 
 }  // namespace

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   }
   installTranslations(argc > 2 ? QString::fromLatin1(argv[2]) : QString(kSourceLanguage));
   useClassicPalette();
-  TForm1 form(nullptr, static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
+  TForm1 form(nullptr, {static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10))});
   // the timers never fire here: no event loop runs, so each tick is the handler's call
   if (argc > 3 && QByteArray(argv[3]) == "measurements") {
     form.Start1->trigger();

@@ -37,7 +37,8 @@ TEST_F(English, MainWindowSpeaksEnglish) {
   TForm1 form;
   EXPECT_EQ(captionsOf(*form.MainMenu1),
             QStringList({"Start", "Pause", "Resume", "Restart", "Quit", "Measurements", "Help"}));
-  EXPECT_EQ(captionsOf(*form.Pomiary1), QStringList({"Mixing plot", "Save measurements…"}));
+  EXPECT_EQ(captionsOf(*form.Pomiary1),
+            QStringList({"Mixing plot", "Save measurements…", "Repeat this experiment"}));
   EXPECT_EQ(captionsOf(*form.Pomoc1), QStringList({"Description", "About"}));
   EXPECT_EQ(form.StaticText1->text(), "Speed distribution");
   EXPECT_EQ(form.StaticText2->text(), "Temperature");

@@ -26,7 +26,7 @@ TEST_P(MeasurementWindowPlacement, BesideTheMainWindowWhereTheScreenHoldsBoth) {
   }
   ASSERT_NE(screen, nullptr) << "run with QT_QPA_PLATFORM=offscreen:configfile=three_screens.json";
   const QRect room = screen->availableGeometry();
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   form.setScreen(screen);
   form.move(room.center() - form.rect().center());
   const QRect before = form.frameGeometry();

@@ -64,7 +64,7 @@ std::vector<std::vector<QPointF>> polylines(const QByteArray& svg) {
 }
 
 TEST(MeasurementWindow, ThePlotDrawsEachRunThroughItsRecordedTicks) {
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   twoRuns(form);
   const measuring::Recording& recording = form.session().recording();
   const std::vector<std::vector<QPointF>> lines =
@@ -102,7 +102,7 @@ TEST(MeasurementWindow, ThePlotDrawsEachRunThroughItsRecordedTicks) {
 }
 
 TEST(MeasurementWindow, OpensBesideTheMainWindowAndTheRunGoesOn) {
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   MeasurementWindow* window = openAfter(form, 40);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -130,7 +130,7 @@ TEST(MeasurementWindow, OpensBesideTheMainWindowAndTheRunGoesOn) {
 // The window keeps the plot's frame drawn while only the lines grow: what it shows must stay
 // what the whole document shows, also after the time axis steps on and a run is added.
 TEST(MeasurementWindow, ShowsThePlotAsTheSavedDocumentDrawsIt) {
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   MeasurementWindow* window = openAfter(form, 30);
   const auto expectSameAsDocument = [&](const char* when) {
     window->refresh();
@@ -154,14 +154,15 @@ TEST(MeasurementWindow, ShowsThePlotAsTheSavedDocumentDrawsIt) {
 }
 
 TEST(MeasurementWindow, APlotAndATableAScreenReaderCanWalk) {
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   twoRuns(form);
   form.Wykresmieszania1->trigger();
   MeasurementWindow* window = form.measurementWindow();
   QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(window->Plot);
   EXPECT_EQ(plot->role(), QAccessible::Graphic);
   EXPECT_EQ(plot->text(QAccessible::Name), "Wykres mieszania gazów");
-  EXPECT_TRUE(plot->text(QAccessible::Description).startsWith("Przebieg 1 (T = 4, N) trwał 9,9 s."))
+  EXPECT_TRUE(plot->text(QAccessible::Description)
+                  .startsWith("Przebieg 1 (T = 4, N, ziarno 11) trwał 9,9 s."))
       << plot->text(QAccessible::Description).toStdString();
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->Table);
   EXPECT_EQ(table->role(), QAccessible::Table);
@@ -205,7 +206,7 @@ class SavingMeasurements : public testing::Test {
 };
 
 TEST_F(SavingMeasurements, EveryRunTickByTickForASpreadsheet) {
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   twoRuns(form);
   const QString path = folder.filePath("pomiary.csv");
   ASSERT_TRUE(form.saveMeasurements(path));
@@ -218,7 +219,7 @@ TEST_F(SavingMeasurements, EveryRunTickByTickForASpreadsheet) {
 }
 
 TEST_F(SavingMeasurements, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLost) {
-  TForm1 form(nullptr, 11);
+  TForm1 form(nullptr, {11});
   twoRuns(form);
   const QString nowhere = folder.filePath("no-such-folder/pomiary.csv");
   EXPECT_FALSE(form.saveMeasurements(nowhere));

@@ -88,7 +88,8 @@ TEST(MainWindow, MenuBarHoldsTheCommandsInOrder) {
   QStringList measurements, help;
   for (QAction* item : form.Pomiary1->actions()) measurements << item->text();
   for (QAction* item : form.Pomoc1->actions()) help << item->text();
-  EXPECT_EQ(measurements, QStringList({"Wykres mieszania", "Zapisz pomiary…"}));
+  EXPECT_EQ(measurements,
+            QStringList({"Wykres mieszania", "Zapisz pomiary…", "Powtórz to doświadczenie"}));
   EXPECT_EQ(help, QStringList({"Opis programu", "O programie"}));
 }
 
@@ -297,7 +298,7 @@ TEST(MainWindow, WindowShowsEveryViewInItsPlace) {
 
 TEST(MainWindow, SameSeedGivesTheSameExperiment) {
   const auto run = [](std::optional<std::uint32_t> seed) {
-    TForm1 form(nullptr, seed);
+    TForm1 form(nullptr, {seed});
     const drawing::Picture first = form.rys1->picture();
     form.Radion->item(1)->click();
     form.Timer1Timer();

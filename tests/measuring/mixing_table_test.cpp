@@ -17,8 +17,8 @@ TEST(MixingTable, ARowPerRunWithItsTimesToMixingToATenthOfASecond) {
   for (std::size_t i = 200; i < falling.size(); ++i) falling[i] = 55;
   for (std::size_t i = 301; i < falling.size(); ++i) falling[i] = 50;
   record(recording, {4, 76, 2024}, falling);
-  // a run that never mixes, made from the clock
-  record(recording, {8, 152, std::nullopt}, {100, 90, 80});
+  // a run that never mixes, of a seed drawn from the clock
+  record(recording, {8, 152, 4294967295u}, {100, 90, 80});
   const text::TableCatalog polish;
   const measuring::MixingTable table = measuring::mixing_table(recording, polish);
   EXPECT_EQ(table.headings,
@@ -26,7 +26,8 @@ TEST(MixingTable, ARowPerRunWithItsTimesToMixingToATenthOfASecond) {
                                       "Czas trwania [s]", "Do 55 % [s]", "Do 50 % [s]"}));
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.rows[0], (std::vector<std::string>{"1", "4", "N", "2024", "16,5", "6,6", "9,9"}));
-  EXPECT_EQ(table.rows[1], (std::vector<std::string>{"2", "8", "2N", "—", "0,1", "—", "—"}));
+  EXPECT_EQ(table.rows[1],
+            (std::vector<std::string>{"2", "8", "2N", "4294967295", "0,1", "—", "—"}));
   EXPECT_EQ(measuring::mixing_table(recording, measuring_test::english()).rows[0][4], "16.5");
 }
 

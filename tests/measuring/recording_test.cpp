@@ -21,8 +21,8 @@ TEST(Recording, KeepsTheLastTwentyRunsNumberedSinceTheStart) {
 
 TEST(Recording, TheCurrentRunIsNeverTheOneDropped) {
   Recording recording;
-  for (int run = 1; run <= 20; ++run) record(recording, {4, 76, std::nullopt}, {100});
-  recording.Begin({8, 152, std::nullopt}, tick(100));
+  for (int run = 1; run <= 20; ++run) record(recording, {4, 76, 1}, {100});
+  recording.Begin({8, 152, 2}, tick(100));
   recording.Record(tick(97));
   EXPECT_EQ(recording.runs().size(), Recording::kMaxRuns);
   EXPECT_EQ(recording.runs().back().number, 21);

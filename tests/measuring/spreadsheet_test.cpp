@@ -47,7 +47,7 @@ TEST_P(Spreadsheet, ReadBackGivesTheRecordsExactly) {
   const Convention& convention = GetParam();
   measuring::Recording recording;
   record(recording, {4, 76, 2024}, {100, 97, 95, 95, 90});
-  record(recording, {7, 152, std::nullopt}, {100, 99});
+  record(recording, {7, 152, 4294967295u}, {100, 99});
   std::string file = measuring::spreadsheet_header(convention.catalog);
   for (const measuring::RunRecord& run : recording.runs()) {
     file += measuring::spreadsheet_rows(run, convention.catalog);
@@ -65,7 +65,7 @@ TEST_P(Spreadsheet, ReadBackGivesTheRecordsExactly) {
       EXPECT_EQ(std::stoi(fields[0]), run.number);
       EXPECT_EQ(std::stoi(fields[1]), run.settings.temperature);
       EXPECT_EQ(std::stoi(fields[2]), run.settings.particles);
-      EXPECT_EQ(fields[3], run.settings.seed ? std::to_string(*run.settings.seed) : "");
+      EXPECT_EQ(fields[3], std::to_string(run.settings.seed));
       EXPECT_EQ(std::stoul(fields[4]), tick);
       // the time with the language's decimal separator, to the millisecond
       ASSERT_EQ(fields[5].find(convention.decimal), fields[5].size() - 4) << fields[5];

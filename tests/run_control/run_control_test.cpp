@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "gas/random_source.h"
 #include "run_states.h"
 
 namespace {
@@ -37,10 +38,11 @@ constexpr int kTransitions[10][6] = {
     {3, 6, 0, 5, 9, 9},
 };
 
-// a run of a fixed seed, with the means to tell one initial state from another
+// a run of a fixed seed, or of seeds drawn from the clock, with the means to tell one initial
+// state from another
 class SeededRun {
  public:
-  SeededRun() : control_(simulation_, random_) {}
+  explicit SeededRun(std::optional<std::uint32_t> seed = 2024) : control_(simulation_, {seed}) {}
 
   run::RunControl& control() { return control_; }
   RunState state() const { return {control_.switches(), simulation_.partition_removed}; }
@@ -77,7 +79,6 @@ class SeededRun {
 
  private:
   gas::SimulationState simulation_;
-  gas::SeededRandom random_{2024};
   run::RunControl control_;
 };
 
@@ -109,16 +110,17 @@ void PrintTo(const TransitionCase& c, std::ostream* os) {
 
 class Transition : public testing::TestWithParam<TransitionCase> {};
 
-// every command in every state: the state it leads to, whether it rebuilds, and that a disabled
-// one changes nothing at all
+// every command in every state: the state it leads to, whether it rebuilds (a new state of a new
+// seed drawn from the clock), and that a disabled one changes nothing at all
 TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
   const TransitionCase c = GetParam();
-  SeededRun run;
+  SeededRun run(std::nullopt);
   run.Reach(c.from);
   ASSERT_EQ(run.state(), kStates[c.from]);
   run.control().ClockTick();
   const int elapsed = run.simulation().elapsed;
   const auto before = run.particles();
+  const std::uint32_t seed = run.control().seed();
   const int to = kTransitions[c.from][c.command];
   if (c.command < kTemperature) {
     EXPECT_EQ(run.control().Enabled(static_cast<run::Command>(c.command)), to != 0);
@@ -127,7 +129,9 @@ TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
   run.Apply(c.command);
   EXPECT_EQ(run.state(), kStates[to != 0 ? to : c.from]);
   const bool rebuilds = to != 0 && c.command >= kRestart;
+  // Start builds the run's state from its seed: with no tick since, the same state
   EXPECT_EQ(same(before, run.particles()), !rebuilds);
+  EXPECT_EQ(run.control().seed() != seed, rebuilds);
   EXPECT_EQ(run.simulation().elapsed, rebuilds ? 0 : elapsed);
 }
 
@@ -192,7 +196,7 @@ TEST(RunControl, StartNeverResetsTheClock) {
 }
 
 TEST(RunControl, RestartTwiceGivesTwoInitialStatesWithTheClockStopped) {
-  SeededRun run;
+  SeededRun run(std::nullopt);
   run.Reach(5);
   const auto first = run.particles();
   run.Apply(kRestart);
@@ -233,6 +237,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting{"AboveTheRange", 9, 0, 4.0, 76}, Setting{"NoSuchChoice", 4, 2, 4.0, 76},
                     Setting{"NegativeChoice", 4, -1, 4.0, 76}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// a run is its seed and its settings: whatever the gas did before Start, and whichever run it is
+TEST(RunControl, WithASeedEveryRunStartsFromTheStateOfTheSeedAndTheSettings) {
+  SeededRun early, late;
+  for (SeededRun* run : {&early, &late}) run->control().SetTemperature(6);
+  const auto built = early.particles();
+  for (int tick = 0; tick < 70; ++tick) late.control().AnimationTick();
+  late.control().ClockTick();
+  for (SeededRun* run : {&early, &late}) run->Apply(kStart);
+  EXPECT_TRUE(same(early.particles(), built));
+  EXPECT_TRUE(same(late.particles(), built));
+  EXPECT_TRUE(late.simulation().partition_removed);
+  // the run after Restart is the same run again
+  for (int tick = 0; tick < 70; ++tick) late.control().AnimationTick();
+  late.Apply(kPauza);
+  late.Apply(kRestart);
+  late.Apply(kStart);
+  EXPECT_TRUE(same(late.particles(), built));
+  EXPECT_EQ(late.control().seed(), 2024u);
+}
+
+// without a seed, each state has one drawn from the clock, and that seed given back builds it
+TEST(RunControl, AStateOfAClockSeedIsTheStateOfThatSeedGiven) {
+  SeededRun clock(std::nullopt);
+  clock.control().SetParticleChoice(1);
+  SeededRun given(clock.control().seed());
+  given.control().SetParticleChoice(1);
+  EXPECT_TRUE(same(clock.particles(), given.particles()));
+  EXPECT_EQ(given.simulation().n_particles, 152);
+}
+
+TEST(RunControl, StartsWithTheSettingsGiven) {
+  gas::SimulationState state;
+  const run::RunControl control(state, {.seed = 9, .temperature = 7, .particle_choice = 1});
+  EXPECT_EQ(control.temperature(), 7);
+  EXPECT_EQ(control.particle_choice(), 1);
+  EXPECT_EQ(state.n_particles, 152);
+  EXPECT_EQ(state.temperature, 7.0);
+  // as if the controls had been set by hand before Start
+  SeededRun by_hand(9);
+  by_hand.control().SetTemperature(7);
+  by_hand.control().SetParticleChoice(1);
+  EXPECT_TRUE(std::equal(state.particles.begin(), state.particles.end(),
+                         by_hand.simulation().particles.begin(), [](const auto& p, const auto& q) {
+                           return p.x == q.x && p.y == q.y && p.vx == q.vx && p.vy == q.vy;
+                         }));
+}
 
 TEST(RunControl, SameSeedAndCommandsGiveTheSameExperiment) {
   SeededRun first, second;

@@ -18,7 +18,7 @@ constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 // a session on a state of its own, driven by one timer as the page drives it
 struct Experiment {
   explicit Experiment(std::optional<std::uint32_t> seed, double now = 0)
-      : session(state, seed, kFace, now), timers(session, now) {}
+      : session(state, {seed}, kFace, now), timers(session, now) {}
   // a command, after which the timers follow the run
   int Run(Command command, double now) {
     const int changes = session.Run(command, now);
@@ -47,7 +47,7 @@ TEST(Session, DrawsTheFirstFrameAtOnceAndDescribesIt) {
   EXPECT_EQ(facts.halves.red_left, 38);
   EXPECT_EQ(facts.halves.yellow_right, 38);
   EXPECT_EQ(facts.speeds.curve_peak_speed, 62);
-  EXPECT_EQ(session.seed(), std::optional<std::uint32_t>(7));
+  EXPECT_EQ(session.seed(), 7u);
 }
 
 TEST(Session, SameSeedSameExperimentAndNoSeedAnother) {

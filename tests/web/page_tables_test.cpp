@@ -16,7 +16,7 @@ using run::Command;
 constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 
 struct Experiment {
-  Experiment() : session(state, 5, kFace, 0) {}
+  Experiment() : session(state, {5}, kFace, 0) {}
   gas::SimulationState state;
   session::Session session;
 };
@@ -64,9 +64,10 @@ TEST(PageTables, TheMenuBarIsTheCommandsRowsInTheirOrderAndLanguage) {
 
 TEST(PageTables, TheEnabledCommandsFollowTheRun) {
   Experiment experiment;
-  const int window_commands = bit(Command::kKoniec) | bit(Command::kWykresMieszania) |
-                              bit(Command::kZapiszPomiary) | bit(Command::kOpisProgramu) |
-                              bit(Command::kOProgramie);
+  int window_commands = 0;
+  for (const run::CommandRow& row : run::command_rows()) {
+    if (row.actor == run::Actor::kFrontEnd) window_commands |= bit(row.command);
+  }
   EXPECT_EQ(web::enabled_bits(experiment.session), bit(Command::kStart) | bit(Command::kPauza) |
                                                        bit(Command::kKontynuacja) |
                                                        window_commands);

@@ -26,7 +26,7 @@ void load_tahoma() {
 // three runs of a minute, at 2, 4 and 8, and the measurement window after them
 int measurements(const QString& path) {
   constexpr int kTicksAMinute = 60 * 1000 / 33;
-  TForm1 window(nullptr, 2024);
+  TForm1 window(nullptr, {2024});
   for (const int temperature : {2, 4, 8}) {
     if (window.Restart1->isEnabled()) window.Restart1->trigger();
     window.suwakt->setValue(temperature);
