@@ -12,11 +12,12 @@ prędkości cząsteczek z rozkładem Maxwella. Program używa języka pulpitu, j
 ma na niego tłumaczenie, a w pozostałych przypadkach polskiego; --language
 wybiera inny. Okno wymaga graficznego pulpitu.</source>
         <translation>Merenka w gazach: два гази, що проникають один в одного, молекула за молекулою.
-Червоний і жовтий гази заповнюють дві половини посудини; «Старт» прибирає
-перегородку, два індикатори показують, як змішується ліва половина, а гістограма
-порівнює швидкості молекул із розподілом Максвелла. Програма говорить мовою
-робочого столу, якщо має її переклад, а інакше польською; --language вибирає
-іншу. Вікну потрібен графічний робочий стіл.</translation>
+Червоний і жовтий гази заповнюють дві половини посудини; команда «Старт»
+прибирає перегородку, два індикатори показують перебіг змішування в лівій
+половині, а гістограма порівнює швидкості молекул із розподілом Максвелла.
+Програма використовує мову системи, якщо для неї є переклад, а інакше —
+польську; параметр --language вибирає іншу мову. Для вікна програми потрібне
+графічне середовище робочого столу.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="42"/>
@@ -31,12 +32,12 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
     <message>
         <location filename="../src/app/command_line.cpp" line="48"/>
         <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do %1. Każde rozmieszczenie cząstek, pierwsze i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek), jest losowane z generatora zasianego liczbą N, a nie zegarem, i od niego zaczyna się każdy przebieg: przy tym samym N i tych samych ustawieniach każdy Start daje ten sam przebieg. Bez tej opcji każde rozmieszczenie ma ziarno wylosowane z zegara, które pokazuje tabela pomiarów i polecenie „Powtórz to doświadczenie”.</source>
-        <translation>Задає зерно N генератора випадкових чисел, ціле число від 0 до %1. Кожне розміщення молекул, перше і кожне наступне (після команди «Перезапуск», зміни температури чи кількості молекул), генерується із зерном N, а не із зерном від системного годинника, і з нього починається кожен дослід: з тим самим N і тими самими налаштуваннями кожен «Старт» дає той самий дослід. Без цього параметра кожне розміщення має зерно від системного годинника, яке показують таблиця вимірювань і команда «Повторити цей дослід».</translation>
+        <translation>Задає зерно N генератора випадкових чисел — ціле число від 0 до %1. Кожне розміщення молекул (і перше, і кожне наступне — після команди «Перезапуск», зміни температури чи кількості молекул) випадково визначає генератор із зерном N, а не із зерном від системного годинника, і з цього розміщення починається кожен дослід: за того самого N і тих самих налаштувань після команди «Старт» дослід щоразу відбувається однаково. Без цього параметра кожне розміщення отримує зерно від системного годинника; це зерно показують таблиця вимірювань і команда «Повторити цей дослід».</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="61"/>
         <source>Zaczyna w temperaturze T, liczbie całkowitej od %1 do %2 (bez tej opcji %3), jak ustawiona suwakiem przed Startem.</source>
-        <translation>Починає за температури T, цілого числа від %1 до %2 (без цього параметра — %3), так, ніби її встановили повзунком перед «Стартом».</translation>
+        <translation>Задає початкову температуру T — ціле число від %1 до %2 (без цього параметра — %3), так ніби її встановили повзунком перед командою «Старт».</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="71"/>
@@ -52,7 +53,7 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
     <message>
         <location filename="../src/app/command_line.cpp" line="80"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
-        <translation>Показує програму мовою з кодом КОД замість мови робочого столу; коди: %1.</translation>
+        <translation>Показує програму мовою з кодом КОД замість мови системи; коди: %1.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="85"/>
@@ -66,7 +67,7 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
         <translation>%1: %2
-Команда «%1 --help» покаже більше відомостей.
+Докладніше — у довідці, яку показує команда «%1 --help».
 </translation>
     </message>
     <message>
@@ -87,7 +88,7 @@ Polecenie „%1 --help” wyświetli więcej informacji.
     <message>
         <location filename="../src/app/command_line.cpp" line="149"/>
         <source>liczba cząstek „%1” to ani %2, ani %3.</source>
-        <translation>кількість молекул «%1» — ні %2, ні %3.</translation>
+        <translation>кількість молекул «%1» не дорівнює ні %2, ні %3.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="159"/>
@@ -122,7 +123,7 @@ Freeware: програма безкоштовна, і передавати її 
         <location filename="../src/app/display_guard.cpp" line="101"/>
         <source>%1: okno nie może się otworzyć: nie udało się połączyć z żadnym ekranem.
 </source>
-        <translation>%1: вікно не може відкритися: не вдалося з’єднатися з жодним екраном.
+        <translation>%1: не вдалося відкрити вікно: немає зʼєднання з жодним екраном.
 </translation>
     </message>
     <message>
@@ -130,8 +131,8 @@ Freeware: програма безкоштовна, і передавати її 
         <source>Program potrzebuje graficznego pulpitu; uruchom go w sesji pulpitu
 albo na ekranie wirtualnym, na przykład: xvfb-run %1
 </source>
-        <translation>Програмі потрібен графічний робочий стіл; запустіть її в сеансі робочого столу
-або на віртуальному екрані, наприклад: xvfb-run %1
+        <translation>Програмі потрібне графічне середовище робочого столу; запустіть її в графічному
+сеансі або на віртуальному екрані, наприклад: xvfb-run %1
 </translation>
     </message>
     <message>
@@ -140,9 +141,9 @@ albo na ekranie wirtualnym, na przykład: xvfb-run %1
 Wtyczki platformy w %4: %5.
 Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 </source>
-        <translation>%1: вікно не може відкритися: у Qt немає модуля платформи «%2» (заданого через %3).
+        <translation>%1: не вдалося відкрити вікно: у Qt немає модуля платформи «%2» (заданого через %3).
 Модулі платформи в %4: %5.
-Вкажіть один із них або приберіть %3, і програма використає платформу робочого столу.
+Вкажіть один із них або видаліть %3, і програма використає платформу системи.
 </translation>
     </message>
     <message>
@@ -207,13 +208,13 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <location filename="../src/text/program_texts.h" line="75"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
-        <translation>Програма, запущена цією командою, починає з того самого зерна, температури й кількості молекул; після команди «Старт» дослід буде таким самим, як цей:</translation>
+        <translation>Програма, запущена цією командою, матиме те саме зерно, ту саму температуру й кількість молекул; після команди «Старт» дослід відбуватиметься так само, як цей:</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="80"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
-        <translation>Сторінка, відкрита за цією адресою, починає з того самого зерна, температури й кількості молекул; після команди «Старт» дослід буде таким самим, як цей:</translation>
+        <translation>Сторінка, відкрита за цією адресою, матиме те саме зерно, ту саму температуру й кількість молекул; після команди «Старт» дослід відбуватиметься так само, як цей:</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="84"/>
@@ -276,7 +277,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="102"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
-        <translation>Вимірювань ще немає: команда Старт починає дослід.</translation>
+        <translation>Вимірювань ще немає: команда «Старт» починає дослід.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="106"/>
@@ -316,7 +317,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="119"/>
         <source>Cząstki</source>
-        <translation>Частинки</translation>
+        <translation>Молекули</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="120"/>
@@ -353,7 +354,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="130"/>
         <source>cząstki</source>
-        <translation>частинки</translation>
+        <translation>молекули</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="131"/>
@@ -378,22 +379,22 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="139"/>
         <source>czerwone cząstki w lewej połowie</source>
-        <translation>червоні частинки в лівій половині</translation>
+        <translation>червоні молекули в лівій половині</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="141"/>
         <source>żółte cząstki w lewej połowie</source>
-        <translation>жовті частинки в лівій половині</translation>
+        <translation>жовті молекули в лівій половині</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="143"/>
         <source>czerwone cząstki w prawej połowie</source>
-        <translation>червоні частинки в правій половині</translation>
+        <translation>червоні молекули в правій половині</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="145"/>
         <source>żółte cząstki w prawej połowie</source>
-        <translation>жовті частинки в правій половині</translation>
+        <translation>жовті молекули в правій половині</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="147"/>
@@ -431,7 +432,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="255"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
-        <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до %2, записане лише цифрами. Цей дослід розміщує молекули випадково, із зерном від системного годинника.</translation>
+        <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до %2, записане лише цифрами. У цьому досліді молекули розміщено випадково, із зерном від системного годинника.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="261"/>
@@ -441,7 +442,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="267"/>
         <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2 (N) albo %3 (2N). Ten eksperyment zaczyna z liczbą cząstek N.</source>
-        <translation>Кількість молекул «%1» з адреси сторінки не використано: це може бути %2 (N) або %3 (2N). Цей дослід починається з кількістю молекул N.</translation>
+        <translation>Кількість молекул «%1» з адреси сторінки не використано: вона може дорівнювати %2 (N) або %3 (2N). У цьому досліді кількість молекул — N.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="274"/>
@@ -493,7 +494,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <location filename="../src/text/program_texts.h" line="25"/>
         <source>Liczba cząstek</source>
         <extracomment>the title of a group box 84 pixels wide</extracomment>
-        <translation>Частинки</translation>
+        <translation>Молекули</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="26"/>
@@ -518,12 +519,12 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="13"/>
         <source>Kontynuacja</source>
-        <translation>Продовжити</translation>
+        <translation>Продовження</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="14"/>
         <source>Restart</source>
-        <translation>Заново</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="15"/>
@@ -563,17 +564,17 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="38"/>
         <source>Od Tmin równej %1 do Tmax równej %2</source>
-        <translation>Від Tmin, що дорівнює %1, до Tmax, що дорівнює %2</translation>
+        <translation>Від %1 (Tmin) до %2 (Tmax)</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="39"/>
         <source>76 cząstek</source>
-        <translation>76 частинок</translation>
+        <translation>76 молекул</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="40"/>
         <source>152 cząstki</source>
-        <translation>152 частинки</translation>
+        <translation>152 молекули</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="41"/>
@@ -665,31 +666,31 @@ wynikłe z jego użycia.</source>
         <location filename="../src/text/program_texts.h" line="202"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
-        <translation>Саме &lt;blue&gt;дифузія&lt;/blue&gt; спричиняє те, що речовини в газоподібному чи рідкому стані змішуються між собою, доки концентрація кожного компонента не стане однаковою в усьому об’ємі. &lt;blue&gt;Дифузія&lt;/blue&gt; — термічно активований процес, тому з підвищенням температури вона пришвидшується. &lt;blue&gt;Дифузія&lt;/blue&gt; належить до явищ перенесення: на шляху до стану рівноваги завжди переноситься речовина, енергія, імпульс або електричний заряд. Оскільки &lt;blue&gt;дифузія&lt;/blue&gt; переносить молекули з місць більшої концентрації в місця меншої концентрації, вона є прикладом &lt;blue&gt;перенесення маси.&lt;/blue&gt;</translation>
+        <translation>Саме &lt;blue&gt;дифузія&lt;/blue&gt; спричиняє те, що речовини в газоподібному чи рідкому стані змішуються між собою, доки концентрація кожного компонента не стане однаковою в усьому обʼємі. &lt;blue&gt;Дифузія&lt;/blue&gt; — термічно активований процес, тому з підвищенням температури вона пришвидшується. &lt;blue&gt;Дифузія&lt;/blue&gt; належить до явищ перенесення: на шляху до стану рівноваги завжди переноситься речовина, енергія, імпульс або електричний заряд. Оскільки &lt;blue&gt;дифузія&lt;/blue&gt; переносить молекули з місць більшої концентрації в місця меншої концентрації, вона є прикладом &lt;blue&gt;перенесення маси.&lt;/blue&gt;</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="212"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
-        <translation>Більше про явища перенесення, зокрема про дифузію, можна прочитати в статті «Дифузія» української Вікіпедії: &lt;link/&gt;.</translation>
+        <translation>Докладніше про явища перенесення, зокрема про дифузію, можна прочитати в статті «Дифузія» української Вікіпедії: &lt;link/&gt;.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="216"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
-        <translation>Програма показує &lt;blue&gt;змішування&lt;/blue&gt; двох газів: &lt;yellow&gt;«жовтого»&lt;/yellow&gt; і &lt;red&gt;«червоного»&lt;/red&gt;, які спочатку перебувають в окремих посудинах. Команда меню &lt;blue&gt;Старт&lt;/blue&gt; прибирає перегородку, і починається дифузія, а за зміною концентрації можна стежити на індикаторах під посудинами. Команда &lt;blue&gt;Пауза&lt;/blue&gt; зупиняє програму, щоб можна було уважно розглянути положення і швидкості молекул у певну мить. Команда &lt;blue&gt;Продовжити&lt;/blue&gt; дає програмі працювати далі, а команда &lt;blue&gt;Заново&lt;/blue&gt; повертає початковий стан.</translation>
+        <translation>Програма показує &lt;blue&gt;змішування&lt;/blue&gt; двох газів: &lt;yellow&gt;«жовтого»&lt;/yellow&gt; і &lt;red&gt;«червоного»&lt;/red&gt;, які спочатку перебувають в окремих посудинах. Команда меню «&lt;blue&gt;Старт&lt;/blue&gt;» прибирає перегородку, і починається дифузія, а за зміною концентрації можна стежити на індикаторах під посудинами. Команда «&lt;blue&gt;Пауза&lt;/blue&gt;» зупиняє програму, щоб можна було уважно розглянути положення і швидкості молекул у певну мить. Команда «&lt;blue&gt;Продовження&lt;/blue&gt;» відновлює роботу програми, а команда «&lt;blue&gt;Перезапуск&lt;/blue&gt;» повертає все до початкового стану.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="226"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
-        <translation>Кожен газ має характерний, залежний від температури розподіл молекул за швидкостями. Молекули не можуть мати однакових швидкостей, бо зіткнення весь час їх змінюють. Графік показує розподіл молекул за швидкостями разом із функцією розподілу Максвелла для ідеального газу (суцільна лінія). Відмінності зумовлені порівняно «малою» кількістю молекул у моделі. У програмі можна змінювати &lt;blue&gt;температуру газу&lt;/blue&gt; (середню кінетичну енергію молекул) і &lt;blue&gt;кількість&lt;/blue&gt; частинок.</translation>
+        <translation>Кожен газ має характерний, залежний від температури розподіл молекул за швидкостями. Молекули не можуть усі рухатися з однаковою швидкістю, бо зіткнення весь час змінюють їхні швидкості. Гістограма показує розподіл молекул за швидкостями разом із функцією розподілу Максвелла для ідеального газу (суцільна лінія). Відмінності зумовлені порівняно «малою» кількістю молекул у моделі. У програмі можна змінювати &lt;blue&gt;температуру газу&lt;/blue&gt; (середню кінетичну енергію молекул) і &lt;blue&gt;кількість&lt;/blue&gt; молекул.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="235"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
-        <translation>Про розподіл Максвелла і тепловий рух молекул можна читати далі у Вікіпедії, починаючи з тієї самої статті: &lt;link/&gt;.</translation>
+        <translation>Далі про розподіл Максвелла за швидкостями і тепловий рух молекул можна прочитати у Вікіпедії, починаючи з тієї самої статті: &lt;link/&gt;.</translation>
     </message>
 </context>
 <context>
@@ -712,7 +713,7 @@ wynikłe z jego użycia.</source>
     <message>
         <location filename="../src/text/program_texts.h" line="55"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
-        <translation>Найбільше частинок, %1, мають швидкість близько %2; крива має максимум при швидкості близько %3.</translation>
+        <translation>Найбільше молекул, %1, має швидкість близько %2; максимум кривої припадає на швидкість близько %3.</translation>
     </message>
     <message>
         <location filename="../src/text/program_texts.h" line="59"/>
@@ -722,7 +723,7 @@ wynikłe z jego użycia.</source>
     <message>
         <location filename="../src/text/program_texts.h" line="62"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
-        <translation>Швидших за %1, поза графіком: %2.</translation>
+        <translation>Швидших за %1, поза гістограмою: %2.</translation>
     </message>
 </context>
 <context>

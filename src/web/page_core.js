@@ -25,9 +25,14 @@ const core = (function () {
     addTranslation: function (entry) {
       Module.ccall('merenka_add_translation', null, ['string', 'string', 'string'], entry);
     },
-    open: function (seed) {
-      return Module.ccall('merenka_open', 'number', ['string', 'number'], [seed, now()]);
+    settingNames: function () { return json(Module._merenka_setting_names()); },
+    // opens the experiment with the settings' values (null where the address gives none), in
+    // the order of settingNames; returns what the page says of each value not taken
+    open: function (values) {
+      return json(Module.ccall('merenka_open', 'number', ['string', 'string', 'string', 'number'],
+                               values.concat(now())));
     },
+    repeatSettings: function () { return json(Module._merenka_repeat_settings()); },
     numbers: function () { return json(Module._merenka_numbers()); },
     commands: function () { return json(Module._merenka_commands()); },
     text: function (name, value) {

@@ -2,15 +2,15 @@
 // going on behind them, the keyboard going round their controls as on the desktop.
 /* exported wireDialogs */
 
-// Wires every information window of the document; the keyboard goes back to the bar through
-// `menubar` when one closes. Returns { open(dialog), fillDescription(paragraphs, marks) }.
+// Wires every modal window of the document; the keyboard goes back to the bar through
+// `menubar` when one closes. Returns { open(dialog, focus), fillDescription(...) }.
 function wireDialogs(menubar) {
   'use strict';
 
   // Tab and Shift+Tab go round the window's controls rather than out of it, as on the desktop
   function keepTabInside(event) {
     if (event.key !== 'Tab') return;
-    const stops = event.currentTarget.querySelectorAll('button, a[href], [tabindex="0"]');
+    const stops = event.currentTarget.querySelectorAll('button, textarea, a[href], [tabindex="0"]');
     const last = event.shiftKey ? stops[0] : stops[stops.length - 1];
     if (document.activeElement !== last) return;
     event.preventDefault();
@@ -26,7 +26,8 @@ function wireDialogs(menubar) {
   });
 
   return {
-    open: function (dialog) {
+    // opens `dialog`, the keyboard on `focus` or its OK
+    open: function (dialog, focus) {
       const opener = document.activeElement;
       dialog.addEventListener('close', function () {
         // the item that opened it is in a closed menu: the keyboard goes back to that menu's
@@ -35,7 +36,7 @@ function wireDialogs(menubar) {
         else menubar.focusBarItemOf(opener, 'help');
       }, { once: true });
       dialog.showModal();
-      dialog.querySelector('.ok').focus();
+      (focus || dialog.querySelector('.ok')).focus();
     },
 
     // the Description's `paragraphs` (core.descriptionText()) into the element `story`, each

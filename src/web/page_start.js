@@ -2,12 +2,14 @@
 // element, builds the menu bar, and from then on shows what each event and tick changed. It keeps
 // none of the run's rules, texts or numbers itself: they come from the core (page_core.js).
 /* global MissingName, core, numbersByName, buildMenuBar, wireDialogs, measurementsPanel,
-   fitPage, unpack */
+   repeatDialog, fitPage, unpack */
 
 (function () {
   'use strict';
 
   const byId = function (id) { return document.getElementById(id); };
+  // the address's name of the page's language; the core names the other settings
+  const LANGUAGE = 'lang';
 
   // every text of the document from the core, by the name the element gives it
   function nameEverything(language, numbers) {
@@ -29,13 +31,16 @@
     byId('temperature').max = core.state(numbers.state.maxTemperature);
   }
 
-  // a seed in the address that is not one: said on the page, and the run is as without one
-  function refuseSeed(seed) {
-    console.warn('Merenka w gazach: the seed "' + seed + '" is not one the program takes; ' +
-                 'the experiment is seeded from the clock.');
-    const notice = byId('seed-refused');
-    notice.textContent = core.text('seedRefused', seed);
-    notice.hidden = false;
+  // the settings of the address that were not taken: said on the page, the run as without them
+  function refuseSettings(sentences) {
+    const notice = byId('settings-refused');
+    sentences.forEach(function (sentence) {
+      console.warn('Merenka w gazach: ' + sentence);
+      const paragraph = document.createElement('p');
+      paragraph.textContent = sentence;
+      notice.appendChild(paragraph);
+    });
+    notice.hidden = sentences.length === 0;
   }
 
   // the list of languages, each in its own, each keeping the rest of the address
@@ -43,7 +48,7 @@
     const list = byId('languages').querySelector('ul');
     PAGE_LANGUAGES.forEach(function (language) {
       const address = new URL(location.href);
-      address.searchParams.set('lang', language.code);
+      address.searchParams.set(LANGUAGE, language.code);
       const link = document.createElement('a');
       link.href = address.href;
       link.lang = language.code;
@@ -69,7 +74,7 @@
   }
 
   // the run, shown as the core has it, from the session's opening on
-  function run(numbers) {
+  function run(numbers, language) {
     ['vessel', 'speeds'].forEach(function (name) {
       byId(name).width = numbers[name].width;
       byId(name).height = numbers[name].height;
@@ -104,12 +109,14 @@
         dialogs.open(byId('description'));
       },
       about: function () { dialogs.open(byId('about')); },
+      repeat: function () { repeat.open(); },
     };
     const menubar = buildMenuBar(byId('menubar'), core.commands(), actions, function (place) {
       follow(core.command(place));
     });
     const dialogs = wireDialogs(menubar);
     const measurements = measurementsPanel(byId('measurements'), numbers, fitPage, menubar);
+    const repeat = repeatDialog(byId('repeat'), dialogs, LANGUAGE, language);
 
     function showRunState() {
       menubar.showEnabled(core.enabled());
@@ -205,23 +212,23 @@
       : [navigator.language];
     const address = new URLSearchParams(location.search);
     const language = core.chooseLanguage(preferred.join(','),
-                                         Object.keys(translations).join(','), address.get('lang'));
+                                         Object.keys(translations).join(','), address.get(LANGUAGE));
     (translations[language] || []).forEach(core.addTranslation);
     try {
-      const seed = address.get('seed');
-      const seeded = core.open(seed);
+      const refused = core.open(core.settingNames().map(function (name) {
+        return address.get(name);
+      }));
       const numbers = numbersByName(core.numbers());
       nameEverything(language, numbers);
-      if (seed !== null && !seeded) refuseSeed(seed);
-      const refused = core.languageRefused();
-      if (refused !== null) {
-        console.warn('Merenka w gazach: the language "' + address.get('lang') + '" is not one ' +
-                     'the program speaks.');
-        byId('language-refused').textContent = refused;
+      refuseSettings(refused);
+      const unknown = core.languageRefused();
+      if (unknown !== null) {
+        console.warn('Merenka w gazach: ' + unknown);
+        byId('language-refused').textContent = unknown;
         byId('language-refused').hidden = false;
       }
       listLanguages(language);
-      run(numbers);
+      run(numbers, language);
     } catch (error) {
       if (!(error instanceof MissingName)) throw error;
       stop(error.name);

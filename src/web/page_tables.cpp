@@ -74,6 +74,10 @@ constexpr Named<Translatable> kTexts[] = {
     {"descriptionFreeware", description::kFreeware},
     {"webAddress", description::kWebAddress},
     {"saveCommand", measurements::kSaveCommand},
+    {"repeatTitle", measurements::kRepeatCommand},
+    {"repeatByAddress", measurements::kRepeatByAddress},
+    {"copy", measurements::kCopy},
+    {"copied", measurements::kCopied},
     {"measurementsTitle", measurements::kWindowTitle},
     {"savePlot", measurements::kSavePlot},
     {"close", measurements::kClose},
@@ -85,7 +89,6 @@ constexpr Named<Translatable> kTexts[] = {
     {"languages", page::kLanguages},
     {"ended", page::kEnded},
     {"startAgain", page::kStartAgain},
-    {"seedRefused", page::kSeedRefused},
     {"missingName", page::kMissingName},
 };
 
@@ -112,6 +115,17 @@ std::vector<Named<int>> numbered(const Named<Value> (&table)[size], Number value
 }
 
 int place(std::size_t i, const auto&) { return static_cast<int>(i); }
+
+// `strings` as a JSON array of strings
+std::string strings_json(const std::vector<std::string>& strings) {
+  std::string json(1, '[');
+  for (const std::string& item : strings) {
+    if (json.size() > 1) json += ',';
+    json += json_string(item);
+  }
+  json += ']';
+  return json;
+}
 
 std::string_view menu_name(run::Menu menu) {
   for (const run::MenuRow& row : run::menu_rows()) {
@@ -277,12 +291,7 @@ AddressSettings address_settings(const char* seed, const char* temperature, cons
                      std::to_string(run::kParticleCounts[1])}));
     }
   }
-  taken.refused = "[";
-  for (const std::string& said : refused) {
-    if (taken.refused.size() > 1) taken.refused += ',';
-    taken.refused += json_string(said);
-  }
-  taken.refused += ']';
+  taken.refused = strings_json(refused);
   return taken;
 }
 

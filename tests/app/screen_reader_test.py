@@ -2,6 +2,7 @@
 """The running program as a screen reader hears it: over the real AT-SPI bus, the main window's
 controls by role and name, "Start" chosen through the bridge as Orca would, and what changes;
 then the measurement window, opened from its menu the same way."""
+import re
 import subprocess
 import sys
 import time
@@ -76,7 +77,7 @@ try:
     time.sleep(1.5)
     window = controls(application(), {})
     plot = window[("image", "Wykres mieszania gazów")]
-    check(plot.description.startswith("Przebieg 1 (T = 4, N) trwał "), plot.description)
+    check(re.match(r"Przebieg 1 \(T = 4, N, ziarno \d+\) trwał ", plot.description), plot.description)
     table = window[("table", "Czasy mieszania")].queryTable()
     check((table.nRows, table.nColumns) == (1, 7), f"{table.nRows} x {table.nColumns}")
     check(table.getColumnHeader(0).name == "Przebieg", table.getColumnHeader(0).name)

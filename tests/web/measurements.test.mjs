@@ -7,7 +7,10 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { accessibilityTree, focused, node, spoken } from './accessibility.mjs';
-import { advance, clockText, mustFind, open, waitInPage, withBrowser } from './browser.mjs';
+import {
+  advance, canvasFingerprint, clockText, installFakeClock, mustFind, open, shown, waitInPage,
+  withBrowser,
+} from './browser.mjs';
 import { desktopMeasurements } from './desktop.mjs';
 
 // chooses a command of the Pomiary menu by keyboard, as its user would
@@ -17,7 +20,7 @@ async function measurementsCommand(page, name) {
   await page.keyboard.press('End');
   await page.keyboard.press('ArrowLeft');
   await page.keyboard.press('ArrowDown');
-  for (let i = 0; i < 3 && (await focused(page)).name !== name; ++i) {
+  for (let i = 0; i < 4 && (await focused(page)).name !== name; ++i) {
     await page.keyboard.press('ArrowDown');
   }
   assert.equal((await focused(page)).name, name);
@@ -69,7 +72,7 @@ test('Pomiary stands before Pomoc and opens a panel beside the window, the run g
     }
     assert.notEqual(await clockText(page), before);
     assert.ok(told.length >= 3 && told.length <= 5, told.join('\n'));
-    assert.match(told.at(-1), /^Przebieg 1 \(T = 4, N\) trwał 5,\d s\./);
+    assert.match(told.at(-1), /^Przebieg 1 \(T = 4, N, ziarno 11\) trwał 5,\d s\./);
     await page.keyboard.press('Escape');
     await waitInPage(page, () => !document.getElementById('measurements').open);
     assert.equal((await focused(page)).name, 'Pomiary');
@@ -101,35 +104,95 @@ test('the table of times is a table a screen reader walks, in the page\'s langua
   }
 });
 
+// the file the page's "Zapisz pomiary…" (`save`) downloads, with its name
+async function savedFile(page, save) {
+  const folder = mkdtempSync(join(tmpdir(), 'merenka-download-'));
+  try {
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await measurementsCommand(page, save);
+    for (let i = 0; i < 100 && !readdirSync(folder).some((f) => f.endsWith('.csv')); ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const [name] = readdirSync(folder);
+    return { name, bytes: readFileSync(join(folder, name)) };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 test('the saved file is the desktop\'s, byte for byte, in both conventions', async () => {
   for (const { accept, language, save } of [
     { accept: 'de', language: 'pl', save: 'Zapisz pomiary…' },
     { accept: 'en-US', language: 'en', save: 'Save measurements…' },
   ]) {
-    const folder = mkdtempSync(join(tmpdir(), 'merenka-download-'));
-    try {
-      await withBrowser({ language: accept }, async (browser) => {
-        const page = await open(browser, '?seed=11', { fakeClock: true });
-        const session = await page.createCDPSession();
-        await session.send('Browser.setDownloadBehavior',
-                           { behavior: 'allow', downloadPath: folder });
-        await twoRuns(page, 'Start', 'Restart');
-        await measurementsCommand(page, save);
-        for (let i = 0; i < 100 && !readdirSync(folder).some((f) => f.endsWith('.csv')); ++i) {
-          await new Promise((resolve) => setTimeout(resolve, 100));
-        }
-        const [name] = readdirSync(folder);
-        const prefix = language === 'pl' ? 'pomiary-mieszania-' : 'mixing-measurements-';
-        assert.match(name, new RegExp(`^${prefix}\\d{4}-\\d{2}-\\d{2}\\.csv$`));
-        const saved = readFileSync(join(folder, name));
-        const desktop = desktopMeasurements(11, language);
-        assert.equal(saved.length, desktop.length, `${language}: the sizes differ`);
-        assert.ok(saved.equals(desktop), `${language}: the bytes differ`);
-      });
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    await withBrowser({ language: accept }, async (browser) => {
+      const page = await open(browser, '?seed=11', { fakeClock: true });
+      await twoRuns(page, 'Start', 'Restart');
+      const { name, bytes: saved } = await savedFile(page, save);
+      const prefix = language === 'pl' ? 'pomiary-mieszania-' : 'mixing-measurements-';
+      assert.match(name, new RegExp(`^${prefix}\\d{4}-\\d{2}-\\d{2}\\.csv$`));
+      const desktop = desktopMeasurements(11, language);
+      assert.equal(saved.length, desktop.length, `${language}: the sizes differ`);
+      assert.ok(saved.equals(desktop), `${language}: the bytes differ`);
+    });
   }
+});
+
+test('one seed is one run, whenever Start is chosen', async () => {
+  await withBrowser({ language: 'de' }, async (browser) => {
+    const files = [];
+    for (const before of [400, 2500]) {
+      const page = await open(browser, '?seed=5', { fakeClock: true });
+      await advance(page, before);
+      await (await mustFind(page, 'menuitem', 'Start')).click();
+      await advance(page, 300 * 33);
+      files.push((await savedFile(page, 'Zapisz pomiary…')).bytes);
+      await page.close();
+    }
+    assert.ok(files[0].length > 1000 && files[0].equals(files[1]), 'the two files differ');
+  });
+});
+
+test('Powtórz to doświadczenie gives the address that repeats the run, and copies it',
+     async () => {
+  await withBrowser({ language: 'de' }, async (browser) => {
+    // seeded from the clock: the address carries the seed drawn
+    const first = await open(browser, '?temperature=6&particles=152', { fakeClock: true });
+    const frame = await canvasFingerprint(await mustFind(first, 'image', 'Naczynie z gazami'));
+    await measurementsCommand(first, 'Powtórz to doświadczenie');
+    const dialog = node(await accessibilityTree(first), 'dialog', 'Powtórz to doświadczenie');
+    assert.ok(dialog);
+    const field = await focused(first);
+    assert.equal(field.role, 'textbox');
+    assert.match(field.name, /^Strona otwarta pod tym adresem/);
+    const address = await first.evaluate(() => document.activeElement.value);
+    const seed = /[?&]seed=(\d+)/.exec(address)?.[1];
+    assert.match(address, /^file:\/\/.*\?seed=\d+&temperature=6&particles=152&lang=pl$/);
+    assert.equal(await first.evaluate(() => {
+      const field = document.activeElement;
+      return field.value.slice(field.selectionStart, field.selectionEnd);
+    }), address, 'the whole address is selected');
+    await (await mustFind(first, 'button', 'Kopiuj')).click();
+    await waitInPage(first, () => /Skopiowano/.test(
+      document.querySelector('#repeat [role="status"]').textContent));
+    await first.keyboard.press('Escape');
+    await (await mustFind(first, 'menuitem', 'Start')).click();
+    await advance(first, 100 * 33);
+    const firstFile = (await savedFile(first, 'Zapisz pomiary…')).bytes;
+    assert.match(firstFile.toString('utf8'), new RegExp(`^1;6;152;${seed};`, 'm'));
+
+    const again = await browser.newPage();
+    await again.evaluateOnNewDocument(installFakeClock);
+    await again.goto(address);
+    await shown(again);
+    assert.equal(await canvasFingerprint(await mustFind(again, 'image', 'Naczynie z gazami')), frame,
+                 'the first frame differs');
+    await (await mustFind(again, 'menuitem', 'Start')).click();
+    await advance(again, 100 * 33);
+    assert.ok((await savedFile(again, 'Zapisz pomiary…')).bytes.equals(firstFile),
+              'the saved files differ');
+  });
 });
 
 test('Koniec offers to save the runs before they are lost', async () => {

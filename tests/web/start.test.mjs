@@ -1,5 +1,5 @@
-// How the page starts, when it cannot start as asked: a seed in its address that is not one is
-// refused where the user sees it, a browser without WebAssembly gets a notice in place of the
+// How the page starts, when it cannot start as asked: a setting in its address that is not one
+// is refused where the user sees it, a browser without WebAssembly gets a notice in place of the
 // window, and a program that lacks a name the script looks for stops the page visibly.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -17,32 +17,60 @@ function shownAlert(page) {
     .find((alert) => alert.checkVisibility()) ?? null);
 }
 
-test('a seed that is not one is refused on the page, quoted, in the page\'s language', async () => {
+test('a setting that is not one is refused on the page, quoted, in the page\'s language',
+     async () => {
   const cases = [
-    { accept: 'de', seed: '12x',
+    { accept: 'de', query: '?seed=12x',
       says: /^Ziarno „12x” z adresu strony nie zostało użyte: .*od 0 do 4294967295/ },
-    { accept: 'de', seed: '-1', says: /^Ziarno „-1” / },
-    { accept: 'en-US', seed: '4294967296',
+    { accept: 'de', query: '?seed=-1', says: /^Ziarno „-1” / },
+    { accept: 'en-US', query: '?seed=4294967296',
       says: /^The seed “4294967296” in the page's address was not used: .*from 0 to 4294967295/ },
+    { accept: 'de', query: '?temperature=9',
+      says: /^Temperatura „9” z adresu strony nie została użyta: .*od 2 do 8.* 4\.$/ },
+    { accept: 'en-US', query: '?temperature=9',
+      says: /^The temperature “9” in the page's address was not used: .*from 2 to 8.* 4\.$/ },
+    { accept: 'uk', query: '?temperature=9', says: /^Температур\S* «9» .* 2 .* 8.* 4\.$/ },
+    { accept: 'en-US', query: '?particles=2N',
+      says: /^The particle count “2N” in the page's address was not used: .*76 \(N\) or 152/ },
+    { accept: 'de', query: '?temperature=', says: /^Temperatura „” / },
+    { accept: 'de', query: `?particles=${encodeURIComponent('<img src=x onerror=alert(1)>')}`,
+      says: /^Liczba cząstek „<img src=x onerror=alert\(1\)>” / },
   ];
-  for (const { accept, seed, says } of cases) {
+  for (const { accept, query, says } of cases) {
     await withBrowser({ language: accept, width: 1400, height: 840 }, async (browser) => {
-      const page = await open(browser, `?seed=${encodeURIComponent(seed)}`, { fakeClock: true });
+      const page = await open(browser, query, { fakeClock: true });
       const notice = await mustFind(page, 'status');
-      assert.match(await seen(notice), says, `${accept} ${seed}`);
-      // it stays beside a working window, which the page still fits into the browser's
-      await mustFind(page, 'menuitem', 'Start');
-      const inside = await page.evaluate(() => {
+      assert.match(await seen(notice), says, `${accept} ${query}`);
+      // it stays beside a working window, which the page still fits into the browser's, and
+      // the experiment starts as without the setting
+      await mustFind(page, 'menubar');
+      const state = await page.evaluate(() => {
         const box = document.querySelector('[role="status"]').getBoundingClientRect();
-        return box.bottom <= window.innerHeight + 0.5 && box.right <= window.innerWidth + 0.5;
+        return { inside: box.bottom <= window.innerHeight + 0.5 && box.right <= window.innerWidth + 0.5,
+                 temperature: document.querySelector('input[type="range"]').value,
+                 n: document.querySelector('input[type="radio"]').checked,
+                 markup: document.querySelectorAll('#settings-refused img').length };
       });
-      assert.ok(inside, `${accept} ${seed}: the notice is cut off`);
+      assert.deepEqual(state, { inside: true, temperature: '4', n: true, markup: 0 },
+                       `${accept} ${query}`);
     });
   }
   await withBrowser({ language: 'de' }, async (browser) => {
-    const page = await open(browser, '?seed=12', { fakeClock: true });
-    const notice = await page.$('#seed-refused');
-    assert.equal(await seen(notice), null, 'a valid seed is taken without a word');
+    const page = await open(browser, '?seed=12&temperature=7&particles=152', { fakeClock: true });
+    const notice = await page.$('#settings-refused');
+    assert.equal(await seen(notice), null, 'valid settings are taken without a word');
+    assert.equal((await spoken(page, await mustFind(page, 'slider', 'Temperatura'))).value, 7);
+    assert.equal((await spoken(page, await mustFind(page, 'radio', '2N'))).checked, true);
+  });
+});
+
+test('a very long setting is quoted shortened, and a phone\'s screen stays its width', async () => {
+  await withBrowser({ language: 'de', width: 390, height: 844 }, async (browser) => {
+    const page = await open(browser, `?seed=${'9'.repeat(300)}`, { fakeClock: true });
+    const said = await seen(await mustFind(page, 'status'));
+    assert.match(said, new RegExp(`^Ziarno „${'9'.repeat(40)}…” `));
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(width <= 390, `the page is ${width} pixels wide`);
   });
 });
 
