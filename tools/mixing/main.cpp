@@ -20,14 +20,17 @@ namespace {
 struct Options {
   int seeds = 100;
   std::uint64_t first_seed = 1;
+  int groups = 0;  // a class's measurement of that many groups instead of the tables
   mixing::RunPlan plan;
 };
 
 constexpr const char* kUsage =
-    "usage: merenka-mixing [--seeds N] [--ticks N] [--first-seed S]\n"
+    "usage: merenka-mixing [--seeds N] [--ticks N] [--first-seed S] [--class K]\n"
     "  --seeds N       runs per particle count and temperature (default 100)\n"
     "  --ticks N       ticks of 33 ms after Start per run (default 3000, 99 s)\n"
     "  --first-seed S  shifts every run's seed (default 1)\n"
+    "  --class K       a class of K groups instead: group k runs the seed k at every\n"
+    "                  setting, as the program does with --seed k\n"
     "The run of count n at temperature T with index r uses the seed\n"
     "S + 1000003 (10 n + T) + r.\n";
 
@@ -43,6 +46,9 @@ bool parse(int argc, char** argv, Options& options) {
       options.plan.ticks = static_cast<int>(value);
     } else if (name == "--first-seed") {
       options.first_seed = static_cast<std::uint64_t>(value);
+    } else if (name == "--class") {
+      options.groups = static_cast<int>(value);
+      options.seeds = options.groups;
     } else {
       return false;
     }
@@ -53,6 +59,7 @@ bool parse(int argc, char** argv, Options& options) {
 }
 
 std::uint64_t seed_of(const Options& options, int n_particles, int temperature, int run) {
+  if (options.groups > 0) return static_cast<std::uint64_t>(run) + 1;
   return options.first_seed +
          1000003ull * static_cast<std::uint64_t>(10 * n_particles + temperature) +
          static_cast<std::uint64_t>(run);
@@ -83,6 +90,10 @@ int main(int argc, char** argv) {
       std::cerr << "N=" << n << " T=" << temperature << " done\n";
       cases.push_back(std::move(result));
     }
+  }
+  if (options.groups > 0) {
+    mixing::print_class(std::cout, cases);
+    return 0;
   }
   std::cout << "merenka-mixing: " << options.seeds << " runs per setting, " << options.plan.ticks
             << " ticks each after Start; speeds sampled every " << options.plan.snapshot_every
