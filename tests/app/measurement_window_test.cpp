@@ -236,3 +236,27 @@ TEST_F(SavingMeasurements, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+// the file "Zapisz pomiary" writes after a run of seed 11 started after `before` ticks
+QByteArray savedRun(int before, const QString& path) {
+  TForm1 form(nullptr, {11});
+  tick(form, before);
+  form.Start1->trigger();
+  tick(form, 300);
+  EXPECT_TRUE(form.saveMeasurements(path));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+TEST(MeasurementWindow, OneSeedIsOneRunWheneverStartIsChosen) {
+  QTemporaryDir dir;
+  const QByteArray early = savedRun(12, dir.filePath("early.csv"));
+  const QByteArray late = savedRun(75, dir.filePath("late.csv"));
+  EXPECT_GT(early.size(), 1000);
+  EXPECT_EQ(early, late);
+}
+
+}  // namespace
