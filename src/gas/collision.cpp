@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "gas/model.h"
+#include "gas/step_parts.h"
 
 namespace gas {
 
@@ -21,7 +22,9 @@ bool finite(const TParticle& particle) {
 
 }  // namespace
 
-void zderzenia(SimulationState& state, int i, int j) {
+void zderzenia(SimulationState& state, int i, int j) { step_parts::collide(state, i, j); }
+
+bool step_parts::collide(SimulationState& state, int i, int j) {
   const double contact = 2 * state.particle_size;
   // work on copies: a pair whose numbers break down keeps its old values
   TParticle a = state.particles[i];
@@ -30,17 +33,17 @@ void zderzenia(SimulationState& state, int i, int j) {
   double dx = b.x - a.x;
   double dy = b.y - a.y;
   const double dist = std::sqrt(dx * dx + dy * dy);
-  if (dist > contact) return;
+  if (dist > contact) return false;
   // coincident particles have no line of centres
-  if (dist == 0.0) return;
+  if (dist == 0.0) return false;
 
   const double a_i = (a.vx * dx + a.vy * dy) / dist;
   const double a_j = (b.vx * dx + b.vy * dy) / dist;
   // without a rate of approach the back-off time is undefined
-  if (a_i == a_j) return;
+  if (a_i == a_j) return false;
   // u keeps its sign: a pair already moving apart is moved forward here
   const double u = (contact - dist) / (a_i - a_j);
-  if (!std::isfinite(u)) return;
+  if (!std::isfinite(u)) return false;
 
   a.x -= a.vx * u;
   a.y -= a.vy * u;
@@ -51,7 +54,7 @@ void zderzenia(SimulationState& state, int i, int j) {
   dy = b.y - a.y;
   const double d = std::sqrt(dx * dx + dy * dy);
   // rounding can make the backed-off pair coincide, or a huge back-off overflow d
-  if (!(d > 0.0 && std::isfinite(d))) return;
+  if (!(d > 0.0 && std::isfinite(d))) return false;
   const double nx = dx / d;
   const double ny = dy / d;
 
@@ -72,9 +75,10 @@ void zderzenia(SimulationState& state, int i, int j) {
   b.y += b.vy * u;
 
   // a huge u can carry the pair beyond the range of doubles
-  if (!finite(a) || !finite(b)) return;
+  if (!finite(a) || !finite(b)) return false;
   state.particles[i] = a;
   state.particles[j] = b;
+  return true;
 }
 
 }  // namespace gas

@@ -1,0 +1,106 @@
+// The parts of a time step, shared by ruch and ruch_observed so that both are one code: the
+// pair collision and the walls, each saying what it changed. Internal to the model.
+#pragma once
+
+#include <cmath>
+
+#include "gas/model.h"
+
+namespace gas::step_parts {
+
+/// zderzenia: resolves the contact of particles i and j; true when it changed them.
+bool collide(SimulationState& state, int i, int j);
+
+/// Brings coordinate p (pixels) back into the closed range [0, limit] and reverses its
+/// velocity component v once if p stood at or beyond a wall; true when it did.
+inline bool fold(double& p, double& v, double limit) {
+  // std::fmod is exact, so the remainder keeps full precision however far out p is; the far
+  // wall comes first, and a fold there leaves p positive, so the near wall can never apply
+  // as well
+  if (p >= limit) {
+    p = limit - std::fmod(p, limit);
+    v = -v;
+    return true;
+  }
+  if (p <= 0.0) {
+    p = -std::fmod(p, limit);
+    v = -v;
+    return true;
+  }
+  return false;
+}
+
+/// Folds particle k's x into [0, width] and then its y into [0, height], calling `reflected(k)`
+/// for each component reversed.
+template <typename Reflected>
+void fold_particle(SimulationState& state, int k, double width, double height,
+                   Reflected& reflected) {
+  TParticle& particle = state.particles[k];
+  if (fold(particle.x, particle.vx, width)) reflected(k);
+  if (fold(particle.y, particle.vy, height)) reflected(k);
+}
+
+/// zderzenia_box: every particle into the whole vessel.
+template <typename Reflected>
+void whole_vessel(SimulationState& state, Reflected&& reflected) {
+  const double width = 479 - state.particle_size;
+  const double height = 239 - state.particle_size;
+  for (int k = 1; k <= state.n_particles; ++k) fold_particle(state, k, width, height, reflected);
+}
+
+/// zderzenia_box2: the red gas into the left compartment and the yellow gas into the right.
+template <typename Reflected>
+void compartments(SimulationState& state, Reflected&& reflected) {
+  const double height = 239 - state.particle_size;
+  const double red_width = 239 - state.particle_size;
+  for (int k = 1; k <= state.n_half; ++k) fold_particle(state, k, red_width, height, reflected);
+  // the yellow compartment is folded in its own frame; it is one pixel narrower than the red
+  // one and its right limit does not depend on particle_size
+  const int yellow_width = 238 - state.particle_size;
+  const double yellow_offset = yellow_width + 2 * state.particle_size;
+  for (int k = state.n_half + 1; k <= state.n_particles; ++k) {
+    state.particles[k].x -= yellow_offset;
+    fold_particle(state, k, yellow_width, height, reflected);
+    state.particles[k].x += yellow_offset;
+  }
+}
+
+/// ruch, calling `collided(i, j)` for each pair zderzenia changed and `reflected(k)` for each
+/// component reversed at a wall.
+template <typename Collided, typename Reflected>
+void step(SimulationState& state, Collided&& collided, Reflected&& reflected) {
+  auto& particles = state.particles;
+  const int n = state.n_particles;
+
+  for (int k = 1; k <= n; ++k) {
+    particles[k].x += particles[k].vx * state.time_step;
+    particles[k].y += particles[k].vy * state.time_step;
+  }
+
+  // every pair in order, on the table as earlier collisions of this step left it; the working
+  // values live in locals while the loop runs and the last pair's are stored once at the end,
+  // which is all the state ever holds
+  const double contact = 2 * state.particle_size;
+  double dx = state.dx;
+  double dy = state.dy;
+  double dist = state.dist;
+  for (int i = 1; i < n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      dx = particles[j].x - particles[i].x;
+      dy = particles[j].y - particles[i].y;
+      dist = std::sqrt(dx * dx + dy * dy);
+      if (dist <= contact && collide(state, i, j)) collided(i, j);
+    }
+  }
+  state.dx = dx;
+  state.dy = dy;
+  state.dist = dist;
+
+  if (state.partition_removed) {
+    whole_vessel(state, reflected);
+  } else {
+    compartments(state, reflected);
+  }
+}
+
+}  // namespace gas::step_parts
