@@ -21,10 +21,11 @@ QString fromCore(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-MeasurementWindow::MeasurementWindow(const measuring::Recording& recording, QWidget* owner)
-    : QWidget(owner, Qt::Window), recording_(recording) {
+MeasurementWindow::MeasurementWindow(const session::Session& session, QWidget* owner)
+    : QDialog(owner), session_(session), recording_(session.recording()) {
   setObjectName(QStringLiteral("MeasurementWindow"));
   setWindowTitle(translated(kWindowTitle));
+  setModal(false);
 
   Plot = new controls::SvgPicture(this);
   Plot->setFixedSize(measuring::kPlotWidth, measuring::kPlotHeight);
@@ -41,6 +42,16 @@ MeasurementWindow::MeasurementWindow(const measuring::Recording& recording, QWid
   Table->setTabKeyNavigation(false);
   SavePlot = new QPushButton(translated(kSavePlot), this);
   CloseButton = new QPushButton(translated(kClose), this);
+  // Enter in the table presses no button
+  SavePlot->setAutoDefault(false);
+  CloseButton->setAutoDefault(false);
+  TraceTitle = new QLabel(translated(kTraceTitle), this);
+  QFont bold = TraceTitle->font();
+  bold.setBold(true);
+  TraceTitle->setFont(bold);
+  TraceNone = new QLabel(translated(kTraceNone), this);
+  TraceNone->setWordWrap(true);
+  TraceRows = new QFormLayout;
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   connect(SavePlot, &QPushButton::clicked, this, [this] {
     const QString path =
@@ -56,6 +67,9 @@ MeasurementWindow::MeasurementWindow(const measuring::Recording& recording, QWid
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Plot);
   layout->addWidget(Table);
+  layout->addWidget(TraceTitle);
+  layout->addWidget(TraceNone);
+  layout->addLayout(TraceRows);
   layout->addLayout(buttons);
 
   follow_.setInterval(static_cast<int>(session::kMeasurementsInterval));
@@ -64,6 +78,7 @@ MeasurementWindow::MeasurementWindow(const measuring::Recording& recording, QWid
 }
 
 void MeasurementWindow::refresh() {
+  showTrace();
   if (shown_ == recording_.revision()) return;
   shown_ = recording_.revision();
   const QtCatalog catalog;
@@ -104,6 +119,31 @@ void MeasurementWindow::refresh() {
   if (newRow) Table->scrollToBottom();
 }
 
+void MeasurementWindow::showTrace() {
+  const std::optional<measuring::TraceFacts> facts = session_.trace_facts();
+  if (facts == traceShown_) return;
+  traceShown_ = facts;
+  TraceNone->setVisible(!facts);
+  if (!facts) {
+    while (TraceRows->rowCount() > 0) TraceRows->removeRow(0);
+    return;
+  }
+  // each value written only where it changed: a label's text costs the window a layout
+  const auto rows = measuring::trace_rows(*facts, QtCatalog());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const QString name = fromCore(rows[row].first), value = fromCore(rows[row].second);
+    if (static_cast<int>(row) >= TraceRows->rowCount()) {
+      auto* shown = new QLabel(value, this);
+      shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      TraceRows->addRow(name, shown);
+      continue;
+    }
+    auto* shown = static_cast<QLabel*>(
+        TraceRows->itemAt(static_cast<int>(row), QFormLayout::FieldRole)->widget());
+    if (shown->text() != value) shown->setText(value);
+  }
+}
+
 bool MeasurementWindow::savePlot(const QString& path) {
   return saveFile(this, path,
                   QByteArray::fromStdString(measuring::plot_svg(recording_, QtCatalog())));
@@ -112,10 +152,10 @@ bool MeasurementWindow::savePlot(const QString& path) {
 void MeasurementWindow::showEvent(QShowEvent* event) {
   refresh();
   follow_.start();
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
 }
 
 void MeasurementWindow::hideEvent(QHideEvent* event) {
   follow_.stop();
-  QWidget::hideEvent(event);
+  QDialog::hideEvent(event);
 }

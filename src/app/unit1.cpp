@@ -55,8 +55,13 @@ QList<QKeySequence> keysOf(run::Key key) {
       return standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S);
     case run::Key::kHelpContents:
       return standardKeys(QKeySequence::HelpContents, Qt::Key_F1);
+    case run::Key::kStep:
+    case run::Key::kNextMolecule:
+      break;
   }
-  return {};
+  const std::string_view text = run::key_text(key);
+  return {QKeySequence(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                       QKeySequence::PortableText)};
 }
 
 }  // namespace
@@ -88,6 +93,7 @@ TForm1::TForm1(QWidget* parent, const run::StartSettings& settings)
   connect(Timer2, &controls::Timer::OnTimer, this, &TForm1::Timer2Timer);
   connect(suwakt, &controls::ScrollBar::OnChange, this, &TForm1::suwaktChange);
   connect(Radion, &controls::RadioGroup::OnClick, this, &TForm1::RadionClick);
+  connect(rys1, &controls::Image::Clicked, this, &TForm1::rys1Click);
 
   FormCreate();
 }
@@ -142,21 +148,27 @@ void TForm1::buildMenu() {
   MainMenu1 = new controls::MenuBar(this);
   setMenuBar(MainMenu1);
   actions_.resize(run::command_rows().size());
-  // the bar's own commands, then its menus, each with its commands
+  // the bar's own commands, then its menus, each with its commands; a command of a key alone
+  // is the window's
   for (const run::CommandRow& row : run::command_rows()) {
     if (row.menu == run::Menu::kBar) addCommand(MainMenu1, row);
+    if (row.menu == run::Menu::kKeyOnly) addCommand(this, row);
   }
   for (const run::MenuRow& menu_row : run::menu_rows()) {
     QMenu* menu = MainMenu1->addMenu(translated(menu_row.text));
     for (const run::CommandRow& row : run::command_rows()) {
       if (row.menu == menu_row.menu) addCommand(menu, row);
     }
+    if (menu_row.menu == run::Menu::kWidok) Widok1 = menu;
     if (menu_row.menu == run::Menu::kPomiary) Pomiary1 = menu;
     if (menu_row.menu == run::Menu::kPomoc) Pomoc1 = menu;
   }
   Start1 = action(run::Command::kStart);
   Pauza1 = action(run::Command::kPauza);
   Kontynuacja1 = action(run::Command::kKontynuacja);
+  Krok1 = action(run::Command::kKrok);
+  Zwolnionetempo1 = action(run::Command::kZwolnioneTempo);
+  Sledzonaczasteczka1 = action(run::Command::kSledzonaCzasteczka);
   Restart1 = action(run::Command::kRestart);
   Koniec1 = action(run::Command::kKoniec);
   Wykresmieszania1 = action(run::Command::kWykresMieszania);
@@ -168,8 +180,10 @@ void TForm1::buildMenu() {
 
 QAction* TForm1::addCommand(QWidget* menu, const run::CommandRow& row) {
   auto* added = new QAction(translated(row.text), menu);
-  // the desktop's usual keys; assistive technology reads them as the commands' key bindings
+  // the desktop's usual keys and the program's own; assistive technology reads them as the
+  // commands' key bindings
   added->setShortcuts(keysOf(row.key));
+  added->setCheckable(row.checkable);
   connect(added, &QAction::triggered, this, [this, which = row.command] { command(which); });
   menu->addAction(added);
   actions_[static_cast<std::size_t>(row.command)] = added;
@@ -226,6 +240,7 @@ void TForm1::showRunState() {
   const run::Switches& on = session_.switches();
   for (const run::CommandRow& row : run::command_rows()) {
     action(row.command)->setEnabled(session_.Enabled(row.command));
+    if (row.checkable) action(row.command)->setChecked(session_.Checked(row.command));
   }
   suwakt->setEnabled(on.settings);
   Radion->setEnabled(on.settings);
@@ -281,6 +296,11 @@ void TForm1::suwaktChange() {
   showRunState();
 }
 
+void TForm1::rys1Click(QPoint at) {
+  showChanges(session_.Pick(at.x(), at.y(), now()));
+  showRunState();
+}
+
 void TForm1::RadionClick() {
   showChanges(session_.SetParticleChoice(Radion->ItemIndex()));
   showRunState();
@@ -298,7 +318,7 @@ void TForm1::Opisprogramu1Click() {
 
 void TForm1::Wykresmieszania1Click() {
   if (!measurements_) {
-    measurements_ = new MeasurementWindow(session_.recording(), this);
+    measurements_ = new MeasurementWindow(session_, this);
     measurements_->adjustSize();
     // beside the main window, right or else left of it, inside the screen; where neither side
     // has room but the screen holds both (a projector's 1366 pixels), the main window moves

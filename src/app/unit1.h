@@ -55,6 +55,10 @@ class TForm1 : public QMainWindow {
   QAction* Opisprogramu1;
   QAction* Oprogramie1;
   QAction* Kontynuacja1;
+  QAction* Krok1;                    ///< one time step while the gas stands still
+  QMenu* Widok1;                     ///< how the gas is shown
+  QAction* Zwolnionetempo1;          ///< slow motion, checkable
+  QAction* Sledzonaczasteczka1;      ///< a traced molecule, checkable
   QMenu* Pomiary1;                   ///< the measurements of the mixing
   QAction* Wykresmieszania1;         ///< opens the measurement window
   QAction* Zapiszpomiary1;           ///< saves every recorded run for a spreadsheet
@@ -84,6 +88,8 @@ class TForm1 : public QMainWindow {
   void Oprogramie1Click();
   void Opisprogramu1Click();
   void RadionClick();
+  /// A click or a tap on the vessel at `at`: the molecule there is traced.
+  void rys1Click(QPoint at);
   void Timer2Timer();
   void Wykresmieszania1Click();
   void Zapiszpomiary1Click();

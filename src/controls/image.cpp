@@ -1,6 +1,7 @@
 #include "controls/image.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -19,6 +20,11 @@ void Image::paintEvent(QPaintEvent* event) {
       picture_.width() * static_cast<qsizetype>(sizeof(drawing::Color)), QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(event->rect(), shown, event->rect());
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit Clicked(event->position().toPoint());
+  QWidget::mousePressEvent(event);
 }
 
 }  // namespace controls

@@ -25,8 +25,13 @@ class Image : public QWidget {
   void setDecoration(bool decoration) { decoration_ = decoration; }
   bool isDecoration() const { return decoration_; }
 
+ signals:
+  /// The picture was clicked or tapped at `at`, a pixel of the picture.
+  void Clicked(QPoint at);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   const drawing::Picture& picture_;

@@ -42,6 +42,8 @@ namespace main_window {
 inline constexpr Size kClient{634, 355};
 inline constexpr Font kFont{"Tahoma", 11, false};
 inline constexpr Rect kVessel{4, 28, run::kBoxWidth, run::kBoxHeight};
+/// The traced molecule's path and mark over the vessel's black field (16.7:1 against it).
+inline constexpr drawing::Color kTraceColour = drawing::rgb(0, 255, 255);
 inline constexpr Rect kSpeeds{490, 39, views::kSpeedWidth, views::kSpeedHeight};
 /// The grey strips the halves' gauges stand on; the left one lies over the right one.
 inline constexpr Rect kStripLeft{4, 270, 239, 33};

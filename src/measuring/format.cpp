@@ -36,6 +36,18 @@ std::string seconds_to_tenth(std::int64_t milliseconds, const text::Catalog& cat
   return fixed(tenths, 10, 1, decimal_separator(catalog));
 }
 
+std::string decimal(double value, int digits, const text::Catalog& catalog) {
+  return decimal(value, digits, decimal_separator(catalog));
+}
+
+std::string decimal(double value, int digits, const std::string& point) {
+  std::int64_t scale = 1;
+  for (int digit = 0; digit < digits; ++digit) scale *= 10;
+  const auto scaled = static_cast<std::int64_t>(std::nearbyint(value * static_cast<double>(scale)));
+  if (digits == 0) return std::to_string(scaled);
+  return fixed(scaled, scale, digits, point);
+}
+
 std::string seconds_exact(std::int64_t milliseconds, const std::string& point) {
   return fixed(milliseconds, 1000, 3, point);
 }

@@ -16,6 +16,12 @@ std::string decimal_separator(const text::Catalog& catalog);
 /// language's decimal separator: 16450 gives "16,4" in Polish.
 std::string seconds_to_tenth(std::int64_t milliseconds, const text::Catalog& catalog);
 
+/// `value` with `digits` decimals (0 to 6), rounded to the nearest with halves to even, with the
+/// language's decimal separator: 67.04 with 1 gives "67,0" in Polish.
+std::string decimal(double value, int digits, const text::Catalog& catalog);
+/// Likewise with `point` as the decimal separator.
+std::string decimal(double value, int digits, const std::string& point);
+
 /// `milliseconds` as seconds to the millisecond, with `point` as the decimal separator: 16500
 /// gives "16,500" with a comma.
 std::string seconds_exact(std::int64_t milliseconds, const std::string& point);

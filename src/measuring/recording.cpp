@@ -9,7 +9,27 @@ std::optional<int> RunRecord::first_tick_at_or_below(int percent) const {
   return std::nullopt;
 }
 
-void Recording::Begin(const RunSettings& settings, const TickRecord& start) {
+TracedTick RunRecord::traced_at(int tick) const {
+  const int index = tick - traced_from;
+  if (index < 0 || index >= static_cast<int>(traced.size())) return {};
+  return traced[static_cast<std::size_t>(index)];
+}
+
+namespace {
+
+// `traced` at the run's last tick: kept from the first tick a molecule is traced on
+void keep_traced(RunRecord& run, const TracedTick& traced) {
+  if (run.traced.empty()) {
+    if (traced.molecule == 0) return;
+    run.traced_from = run.last_tick();
+  }
+  run.traced.push_back(traced);
+}
+
+}  // namespace
+
+void Recording::Begin(const RunSettings& settings, const TickRecord& start,
+                      const TracedTick& traced) {
   if (runs_.size() == kMaxRuns) runs_.pop_front();
   RunRecord& run = runs_.emplace_back();
   run.number = next_number_++;
@@ -17,11 +37,12 @@ void Recording::Begin(const RunSettings& settings, const TickRecord& start) {
   // a whole run's room at once, so that recording a tick never moves the record
   run.ticks.reserve(kMaxTicks);
   run.ticks.push_back(start);
+  keep_traced(run, traced);
   running_ = true;
   ++revision_;
 }
 
-void Recording::Record(const TickRecord& tick) {
+void Recording::Record(const TickRecord& tick, const TracedTick& traced) {
   if (!running_) return;
   RunRecord& run = runs_.back();
   if (static_cast<int>(run.ticks.size()) == kMaxTicks) {
@@ -30,6 +51,7 @@ void Recording::Record(const TickRecord& tick) {
     return;
   }
   run.ticks.push_back(tick);
+  keep_traced(run, traced);
   ++revision_;
 }
 

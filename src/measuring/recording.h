@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "measuring/trace.h"
 #include "run_control/tick.h"
 
 namespace measuring {
@@ -34,6 +35,9 @@ struct RunRecord {
   int number = 0;  ///< 1 for the first run since the program started, and so on
   RunSettings settings;
   std::vector<TickRecord> ticks;
+  /// The traced molecule at each tick from traced_from on, once one was traced in the run.
+  std::vector<TracedTick> traced;
+  int traced_from = 0;
   bool cut = false;  ///< the record stopped at its limit while the run went on
 
   /// Particles of each gas: half the particles.
@@ -42,6 +46,8 @@ struct RunRecord {
   int last_tick() const { return static_cast<int>(ticks.size()) - 1; }
   /// The first tick at which the red gas's share of the left half was `percent` or less.
   std::optional<int> first_tick_at_or_below(int percent) const;
+  /// The traced molecule at `tick`; its molecule is 0 where none was traced.
+  TracedTick traced_at(int tick) const;
 };
 
 /// A tick's time, milliseconds from Start.
@@ -59,10 +65,10 @@ class Recording {
   /// Ticks kept of a run at most: 30 minutes of them, and tick 0.
   static constexpr int kMaxTicks = 30 * 60 * 1000 / run::kTickInterval + 1;
 
-  /// A run starts, with the state at Start as its tick 0.
-  void Begin(const RunSettings& settings, const TickRecord& start);
-  /// The next tick of the current run, if one runs.
-  void Record(const TickRecord& tick);
+  /// A run starts, with the state at Start as its tick 0, and the molecule traced then.
+  void Begin(const RunSettings& settings, const TickRecord& start, const TracedTick& traced = {});
+  /// The next tick of the current run, if one runs, with the molecule traced at it.
+  void Record(const TickRecord& tick, const TracedTick& traced = {});
   /// The current run ends; nothing is recorded until the next Begin.
   void End();
 

@@ -38,7 +38,8 @@ std::string spreadsheet_header(const text::Catalog& catalog) {
   std::string row;
   for (const text::Translatable& column :
        {kCsvRun, kCsvTemperature, kCsvParticles, kCsvSeed, kCsvTick, kCsvTime, kCsvRedShare,
-        kCsvYellowShare, kCsvRedLeft, kCsvYellowLeft, kCsvRedRight, kCsvYellowRight}) {
+        kCsvYellowShare, kCsvRedLeft, kCsvYellowLeft, kCsvRedRight, kCsvYellowRight, kCsvTraced,
+        kCsvTracedX, kCsvTracedY, kCsvTracedMolecules, kCsvTracedWalls}) {
     append_field(row, catalog.translate(column), separator);
   }
   return header + row + "\r\n";
@@ -68,6 +69,19 @@ std::string spreadsheet_rows(const RunRecord& run, const text::Catalog& catalog)
           std::to_string(per_gas - record.yellow_left)}) {
       row += separator;
       row += field;
+    }
+    // the traced molecule's fields, empty where none was traced
+    const TracedTick traced = run.traced_at(static_cast<int>(tick));
+    if (traced.molecule == 0) {
+      row.append(5, separator);
+    } else {
+      for (const std::string& field :
+           {std::to_string(traced.molecule), decimal(traced.x10 / 10.0, 1, point),
+            decimal(traced.y10 / 10.0, 1, point), std::to_string(traced.molecule_collisions),
+            std::to_string(traced.wall_collisions)}) {
+        row += separator;
+        row += field;
+      }
     }
     rows += row;
     rows += "\r\n";

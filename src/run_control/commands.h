@@ -16,8 +16,12 @@ enum class Command {
   kStart,
   kPauza,
   kKontynuacja,
+  kKrok,
   kRestart,
   kKoniec,
+  kZwolnioneTempo,
+  kSledzonaCzasteczka,
+  kNastepnaCzasteczka,
   kWykresMieszania,
   kZapiszPomiary,
   kPowtorzDoswiadczenie,
@@ -25,11 +29,16 @@ enum class Command {
   kOProgramie,
 };
 
-/// Where a command stands: on the bar itself, or in one of the bar's menus.
-enum class Menu { kBar, kPomiary, kPomoc };
+/// Where a command stands: on the bar itself, in one of the bar's menus, or on a key alone.
+enum class Menu { kBar, kWidok, kPomiary, kPomoc, kKeyOnly };
 
-/// The desktop's usual key for a command; the page leaves these keys to the browser.
-enum class Key { kNone, kQuit, kSave, kHelpContents };
+/// A command's key: the desktop's usual keys for quitting, saving and the help, which the page
+/// leaves to the browser, and the program's own keys, which both front ends take.
+enum class Key { kNone, kQuit, kSave, kHelpContents, kStep, kNextMolecule };
+
+/// The text of one of the program's own keys, as Qt's portable key text and a browser's key
+/// value have it ("." or "M"); empty for the desktop's usual keys and for none.
+std::string_view key_text(Key key);
 
 /// One of the run's Enabled settings, as a bit (see Switches).
 enum Switch : unsigned {
@@ -51,7 +60,8 @@ enum class Partition {
 
 /// Who carries a command out.
 enum class Actor {
-  kRun,       ///< the run control, by the row's switches and partition
+  kRun,       ///< the run control, by the row's switches, partition and step
+  kSession,   ///< the session: how the gas is shown (slow motion, a traced molecule)
   kFrontEnd,  ///< the front end: a window, a file, the end of the program
 };
 
@@ -63,10 +73,13 @@ struct CommandRow {
   Menu menu;
   Key key;
   Actor actor;
-  unsigned enabled_by;    ///< the Switch that enables it; 0 for a command always enabled
+  unsigned enabled_by;    ///< the Switch that enables it; 0 for none
+  unsigned disabled_by;   ///< the Switch that disables it; 0 for none
   unsigned switches_on;   ///< the Switch bits it sets
   unsigned switches_off;  ///< the Switch bits it clears
   Partition partition;
+  bool steps;      ///< it advances the model by one time step
+  bool checkable;  ///< it is on or off (see session::Session::Checked)
 };
 
 /// A menu of the bar.

@@ -30,13 +30,15 @@ void Switches::Set(unsigned on, unsigned off) {
 
 bool RunControl::Enabled(Command command) const {
   const CommandRow& row = command_row(command);
-  return row.enabled_by == 0 || switches_.on(row.enabled_by);
+  return (row.enabled_by == 0 || switches_.on(row.enabled_by)) &&
+         (row.disabled_by == 0 || !switches_.on(row.disabled_by));
 }
 
-bool RunControl::Run(Command command) {
+bool RunControl::Run(Command command, gas::StepObserver* watching) {
   const CommandRow& row = command_row(command);
   if (row.actor != Actor::kRun || !Enabled(command)) return false;
   switches_.Set(row.switches_on, row.switches_off);
+  if (row.steps) Step(watching);
   switch (row.partition) {
     case Partition::kStays:
       break;
@@ -78,8 +80,16 @@ void RunControl::ClockTick() {
   if (switches_.clock) ++simulation_.elapsed;
 }
 
-void RunControl::AnimationTick() {
-  if (switches_.animation) gas::ruch(simulation_);
+void RunControl::AnimationTick(gas::StepObserver* watching) {
+  if (switches_.animation) Step(watching);
+}
+
+void RunControl::Step(gas::StepObserver* watching) {
+  if (watching) {
+    gas::ruch_observed(simulation_, *watching);
+  } else {
+    gas::ruch(simulation_);
+  }
 }
 
 // a new state from the settings, with the partition back and the clock at 0; no switch changes

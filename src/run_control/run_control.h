@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gas/model.h"
+#include "gas/observed_step.h"
 #include "gas/random_source.h"
 #include "run_control/commands.h"
 #include "run_control/start_settings.h"
@@ -75,11 +76,12 @@ class RunControl {
 
   /// Whether `command` can be chosen now.
   bool Enabled(Command command) const;
-  /// Carries out a run command by its row (see commands.h): sets and clears its switches and
+  /// Carries out a run command by its row (see commands.h): sets and clears its switches, makes
+  /// its time step (told to `watching`, if given), and
   /// removes the partition from the state its seed and the settings build (whatever the gas did
   /// before, and the clock keeping its count), or puts it back with a new state. Returns whether
   /// it did; a command that is disabled, or that the front end carries out, changes nothing.
-  bool Run(Command command);
+  bool Run(Command command, gas::StepObserver* watching = nullptr);
   /// A new temperature setting: builds a new state at it, of a new seed unless one was given. A
   /// value outside kMinTemperature..kMaxTemperature, or the one already set, changes nothing.
   void SetTemperature(int temperature);
@@ -88,10 +90,11 @@ class RunControl {
   void SetParticleChoice(int choice);
   /// One second of the clock: the count goes up by one.
   void ClockTick();
-  /// One animation tick: the model advances by one time step.
-  void AnimationTick();
+  /// One animation tick: the model advances by one time step, told to `watching`, if given.
+  void AnimationTick(gas::StepObserver* watching = nullptr);
 
  private:
+  void Step(gas::StepObserver* watching);
   // a new state: of the seed given, or of a new one drawn from the clock
   void Rebuild();
   // the state the seed and the settings build

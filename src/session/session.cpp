@@ -1,5 +1,8 @@
 #include "session/session.h"
 
+#include <cmath>
+#include <limits>
+
 #include "gas/measurements.h"
 
 namespace session {
@@ -15,16 +18,20 @@ Session::Session(gas::SimulationState& simulation, const run::StartSettings& set
 
 int Session::Run(Command command, double now) {
   if (ended_) return 0;
+  const run::CommandRow& row = run::command_row(command);
+  if (row.actor == run::Actor::kSession) return RunView(command, now);
   const bool was_moving = control_.switches().animation;
-  if (!control_.Run(command)) return 0;
-  switch (run::command_row(command).partition) {
+  if (!control_.Run(command, trace_ ? &*trace_ : nullptr)) return 0;
+  switch (row.partition) {
     case run::Partition::kStays:
       break;
     case run::Partition::kRemoved:
+      if (trace_) trace_->Restart(control_.simulation());
       recording_.Begin({.temperature = control_.temperature(),
                         .particles = control_.simulation().n_particles,
                         .seed = control_.seed()},
-                       AtStart());
+                       AtStart(),
+                       trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
       // the next frame shows the vessel without its partition
       descriptions_pending_ = true;
       break;
@@ -32,12 +39,90 @@ int Session::Run(Command command, double now) {
       Rebuilt();
       break;
   }
+  // a step while the gas stands still is drawn and described at once
+  if (row.steps) {
+    Stepped();
+    return DrawStill(now);
+  }
   // a picture that stops moving stays for the user to look at: it is described at once
   if (was_moving && !control_.switches().animation) {
     described_ = now;
     return kDescriptionsDue;
   }
   return 0;
+}
+
+int Session::RunView(Command command, double now) {
+  switch (command) {
+    case Command::kZwolnioneTempo:
+      slow_ = !slow_;
+      slow_frame_ = slow_clock_ = 0;
+      // whatever frame between two steps was shown, the next one is the model's own or after it
+      return DrawStill(now);
+    case Command::kSledzonaCzasteczka:
+      if (trace_) return Follow(0, now);
+      [[fallthrough]];
+    case Command::kNastepnaCzasteczka: {
+      const gas::SimulationState& state = control_.simulation();
+      if (trace_) return Follow(trace_->molecule() % state.n_particles + 1, now);
+      // the first red molecule from the middle of the left half, as a keyboard picks one
+      int nearest = 1;
+      double best = std::numeric_limits<double>::infinity();
+      for (int k = 1; k <= state.n_half; ++k) {
+        const double d = std::hypot(state.particles[k].x - state.box_width / 4.0,
+                                    state.particles[k].y - state.box_height / 2.0);
+        if (d < best) {
+          best = d;
+          nearest = k;
+        }
+      }
+      return Follow(nearest, now);
+    }
+    default:
+      return 0;
+  }
+}
+
+bool Session::Checked(Command command) const {
+  switch (command) {
+    case Command::kZwolnioneTempo:
+      return slow_;
+    case Command::kSledzonaCzasteczka:
+      return trace_.has_value();
+    default:
+      return false;
+  }
+}
+
+int Session::Pick(double x, double y, double now) {
+  if (ended_) return 0;
+  const gas::SimulationState& state = ShownState();
+  int picked = 0;
+  double best = kPickReach;
+  for (int k = 1; k <= state.n_particles; ++k) {
+    const double d = std::hypot(state.particles[k].x + state.particle_size / 2.0 - x,
+                                state.particles[k].y + state.particle_size / 2.0 - y);
+    if (d <= best) {
+      best = d;
+      picked = k;
+    }
+  }
+  if (picked == 0) return 0;
+  return Follow(picked, now);
+}
+
+int Session::Follow(int molecule, double now) {
+  if (molecule == 0) {
+    trace_.reset();
+  } else {
+    trace_.emplace(control_.simulation(), molecule);
+  }
+  return DrawStill(now);
+}
+
+std::optional<measuring::TraceFacts> Session::trace_facts() const {
+  if (!trace_) return std::nullopt;
+  return trace_->facts(control_.simulation());
 }
 
 int Session::SetTemperature(int temperature) {
@@ -64,35 +149,86 @@ void Session::End() {
 
 int Session::AnimationTick(double now) {
   if (ended_ || !control_.switches().animation) return 0;
-  control_.AnimationTick();
-  const int changes = DrawFrame(now);
-  recording_.Record(Shown());
-  return changes;
+  if (!slow_ || slow_frame_ == 0) {
+    if (slow_) previous_ = control_.simulation();
+    control_.AnimationTick(trace_ ? &*trace_ : nullptr);
+    Stepped();
+  }
+  if (slow_) slow_frame_ = (slow_frame_ + 1) % kSlowMotion;
+  return DrawFrame(now);
 }
 
 int Session::ClockTick() {
   if (ended_ || !control_.switches().clock) return 0;
+  // in slow motion a second of the clock is a second of the model's time
+  if (slow_) {
+    slow_clock_ = (slow_clock_ + 1) % kSlowMotion;
+    if (slow_clock_ != 0) return 0;
+  }
   control_.ClockTick();
   return kClockChanged;
+}
+
+void Session::Stepped() {
+  if (trace_) trace_->Stepped(control_.simulation());
+  UpdateGauges();
+  recording_.Record(Shown(),
+                    trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
 }
 
 void Session::Rebuilt() {
   recording_.End();
   descriptions_pending_ = true;
+  slow_frame_ = 0;
+  if (!trace_) return;
+  // the same molecule, where the new state has put it; a count of 2N down to N may leave none
+  if (trace_->molecule() > control_.simulation().n_particles) {
+    trace_.reset();
+  } else {
+    trace_->Restart(control_.simulation());
+  }
+}
+
+const gas::SimulationState& Session::ShownState() {
+  const gas::SimulationState& state = control_.simulation();
+  if (!slow_ || slow_frame_ == 0) return state;
+  // on the way from the last step's state to this one, a frame further each tick
+  const double f = static_cast<double>(slow_frame_) / kSlowMotion;
+  between_ = state;
+  for (int k = 1; k <= state.n_particles; ++k) {
+    const gas::TParticle& from = previous_.particles[k];
+    gas::TParticle& to = between_.particles[k];
+    to.x = from.x + (to.x - from.x) * f;
+    to.y = from.y + (to.y - from.y) * f;
+  }
+  return between_;
+}
+
+int Session::DrawStill(double now) {
+  slow_frame_ = 0;
+  descriptions_pending_ = true;
+  return DrawFrame(now);
+}
+
+void Session::UpdateGauges() {
+  const std::optional<int> share =
+      gas::red_share_of_left_half(gas::count_halves(control_.simulation()));
+  if (share) gauges_ = views::MixingGauges{*share, 100 - *share};
 }
 
 int Session::DrawFrame(double now) {
-  const gas::SimulationState& state = control_.simulation();
-  // with nobody in the left half the share is undefined: the gauges stay
-  if (const std::optional<views::MixingGauges> gauges = views::box_view(state, face_, vessel_)) {
-    gauges_ = *gauges;
-  }
+  const gas::SimulationState& state = ShownState();
+  UpdateGauges();
+  const std::optional<views::TraceMark> mark =
+      trace_ ? std::optional(trace_->mark(state)) : std::nullopt;
+  views::box_view(state, face_, vessel_, mark ? &*mark : nullptr);
   speed_view_.draw(state, face_, speeds_);
   if (state.temperature != curve_temperature_) {
     curve_temperature_ = state.temperature;
     curve_peak_speed_ = views::curve_peak_speed(curve_temperature_);
   }
   facts_ = views::frame_facts(state, curve_peak_speed_);
+  if (trace_) facts_.traced = trace_->facts(control_.simulation());
   int changes = kFrameDrawn;
   if (descriptions_pending_ || now - described_ >= kDescriptionInterval) {
     descriptions_pending_ = false;
@@ -115,7 +251,9 @@ measuring::TickRecord tick_record(const views::MixingGauges& gauges,
 
 }  // namespace
 
-measuring::TickRecord Session::Shown() const { return tick_record(gauges_, facts_.halves); }
+measuring::TickRecord Session::Shown() const {
+  return tick_record(gauges_, gas::count_halves(control_.simulation()));
+}
 
 measuring::TickRecord Session::AtStart() const {
   // the state itself: a frame may not have shown a state built a moment before

@@ -12,6 +12,7 @@
 #include "gas/model.h"
 #include "measuring/recording.h"
 #include "run_control/run_control.h"
+#include "session/trace.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
 #include "views/view_descriptions.h"
@@ -37,9 +38,20 @@ inline constexpr views::MixingGauges kStartGauges{20, 20};
 /// Milliseconds between two updates at most of a view of the measurements while a run grows.
 inline constexpr double kMeasurementsInterval = 1000;
 
+/// In slow motion, animation ticks to one time step of the model: a quarter of the speed. A
+/// collision then takes four frames; slower still, a molecule crossing the vessel takes longer
+/// than a class watches it.
+inline constexpr int kSlowMotion = 4;
+
+/// How far from a molecule's centre a pointer or a finger still picks it, pixels of the vessel.
+inline constexpr double kPickReach = 16;
+
 /// One experiment. Times are milliseconds on the front end's own clock, which never goes back.
 /// Every run, from Start to Restart (or a new setting, or the end), is recorded tick by tick:
-/// tick 0 is the state at Start, each later one the frame an animation tick drew.
+/// tick 0 is the state at Start, each later one a time step of the model. In slow motion the
+/// model steps at every kSlowMotion-th animation tick and the frames between show the molecules
+/// on their way from one step to the next; the clock keeps the model's pace, so that the run,
+/// its record and its clock are those of the run at full speed.
 class Session {
  public:
   /// Runs the experiment on `simulation`, which must outlive the session (the desktop keeps it as
@@ -56,6 +68,11 @@ class Session {
   int Run(Command command, double now);
   /// Whether `command` can be chosen now; none can once the session has ended.
   bool Enabled(Command command) const { return !ended_ && control_.Enabled(command); }
+  /// Whether a checkable command is on: slow motion, a traced molecule.
+  bool Checked(Command command) const;
+  /// Follows the molecule drawn nearest (`x`, `y`), pixels of the vessel, if one is within
+  /// kPickReach of it. Returns the Change bits.
+  int Pick(double x, double y, double now);
   /// A new temperature setting (see run::RunControl::SetTemperature). Returns the Change bits.
   int SetTemperature(int temperature);
   /// A new particle count's choice, 0 for N, 1 for 2N. Returns the Change bits.
@@ -93,13 +110,27 @@ class Session {
   const views::FrameFacts& frame_facts() const { return facts_; }
   /// Every run since the session began, as recorded.
   const measuring::Recording& recording() const { return recording_; }
+  /// The traced molecule's numbers; none while no molecule is traced.
+  std::optional<measuring::TraceFacts> trace_facts() const;
 
  private:
+  // one time step of the model, told to the trace, and its tick recorded
+  void Stepped();
+  // the view commands
+  int RunView(Command command, double now);
+  // follows `molecule` from where it is now, or nobody (0)
+  int Follow(int molecule, double now);
+  // draws the model's state as it stands, a frame whose descriptions are due at once
+  int DrawStill(double now);
   int DrawFrame(double now);
   // a new state: the run recorded ends, and the frame that first shows the state is described
   void Rebuilt();
-  // the frame shown, as a run records it
+  // the model's state after a time step, as a run records it
   measuring::TickRecord Shown() const;
+  // the state the frame shows: the model's, or in slow motion on its way to it
+  const gas::SimulationState& ShownState();
+  // the gauges of the model's state; with nobody in the left half they keep their values
+  void UpdateGauges();
   // the state at Start, as a run records it as its tick 0
   measuring::TickRecord AtStart() const;
 
@@ -115,6 +146,12 @@ class Session {
   double described_ = 0;              // when the descriptions were last due
   bool descriptions_pending_ = true;  // due with the next frame, whatever the interval
   bool ended_ = false;
+  std::optional<Trace> trace_;
+  bool slow_ = false;
+  int slow_frame_ = 0;             // frames since the last time step, in slow motion
+  int slow_clock_ = 0;             // clock ticks since the clock's last second, in slow motion
+  gas::SimulationState previous_;  // the model's state before its last time step
+  gas::SimulationState between_;   // the state a frame between two time steps shows
 };
 
 }  // namespace session

@@ -11,6 +11,8 @@ namespace main_window {
 inline constexpr Translatable kStart = TRANSLATABLE("TForm1", "Start");
 inline constexpr Translatable kPauza = TRANSLATABLE("TForm1", "Pauza");
 inline constexpr Translatable kKontynuacja = TRANSLATABLE("TForm1", "Kontynuacja");
+//: one time step of the gas while it stands still
+inline constexpr Translatable kKrok = TRANSLATABLE("TForm1", "Krok");
 inline constexpr Translatable kRestart = TRANSLATABLE("TForm1", "Restart");
 inline constexpr Translatable kKoniec = TRANSLATABLE("TForm1", "Koniec");
 inline constexpr Translatable kPomoc = TRANSLATABLE("TForm1", "Pomoc");
@@ -41,6 +43,15 @@ inline constexpr Translatable k2NParticles = TRANSLATABLE("TForm1", "152 cząstk
 inline constexpr Translatable kClockName = TRANSLATABLE("TForm1", "Czas");
 }  // namespace main_window
 
+/// The menu of how the gas is shown.
+namespace view {
+inline constexpr Translatable kMenu = TRANSLATABLE("View", "Widok");
+inline constexpr Translatable kZwolnioneTempo = TRANSLATABLE("View", "Zwolnione tempo");
+inline constexpr Translatable kSledzonaCzasteczka = TRANSLATABLE("View", "Śledzona cząsteczka");
+//: a command given by its key alone: the traced molecule moves on to the next one
+inline constexpr Translatable kNastepnaCzasteczka = TRANSLATABLE("View", "Następna cząsteczka");
+}  // namespace view
+
 /// What a screen reader hears of the two pictures, clause by clause.
 namespace pictures {
 inline constexpr Translatable kPartitionRemoved =
@@ -58,6 +69,13 @@ inline constexpr Translatable kFullest = TRANSLATABLE(
 inline constexpr Translatable kMeanSpeed =
     TRANSLATABLE("ViewDescriptions", "Średnia prędkość: %1.");
 /// %1: the highest speed a bar shows; %2: the particles faster than that
+/// %1: the traced molecule, as "czerwona nr 12"; %2: in which half it is; %3, %4: its
+/// collisions with molecules and with the walls since it was picked
+inline constexpr Translatable kTraced =
+    TRANSLATABLE("ViewDescriptions",
+                 "Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.");
+inline constexpr Translatable kInLeftHalf = TRANSLATABLE("ViewDescriptions", "w lewej połowie");
+inline constexpr Translatable kInRightHalf = TRANSLATABLE("ViewDescriptions", "w prawej połowie");
 inline constexpr Translatable kBeyond =
     TRANSLATABLE("ViewDescriptions", "Szybszych niż %1, poza wykresem: %2.");
 }  // namespace pictures
@@ -143,6 +161,13 @@ inline constexpr Translatable kCsvRedRight =
     TRANSLATABLE("Measurements", "czerwone cząstki w prawej połowie");
 inline constexpr Translatable kCsvYellowRight =
     TRANSLATABLE("Measurements", "żółte cząstki w prawej połowie");
+inline constexpr Translatable kCsvTraced = TRANSLATABLE("Measurements", "śledzona cząsteczka");
+inline constexpr Translatable kCsvTracedX = TRANSLATABLE("Measurements", "x śledzonej [px]");
+inline constexpr Translatable kCsvTracedY = TRANSLATABLE("Measurements", "y śledzonej [px]");
+inline constexpr Translatable kCsvTracedMolecules =
+    TRANSLATABLE("Measurements", "zderzenia śledzonej z cząsteczkami");
+inline constexpr Translatable kCsvTracedWalls =
+    TRANSLATABLE("Measurements", "zderzenia śledzonej ze ściankami");
 /// %1: the date, year-month-day
 inline constexpr Translatable kFileName = TRANSLATABLE("Measurements", "pomiary-mieszania-%1.csv");
 inline constexpr Translatable kPlotFileName =
@@ -151,6 +176,40 @@ inline constexpr Translatable kPlotFileName =
 inline constexpr Translatable kNotSaved = TRANSLATABLE(
     "Measurements",
     "Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.");
+
+/// A traced molecule's numbers, shown in the measurement window as name and value.
+inline constexpr Translatable kTraceTitle = TRANSLATABLE("Measurements", "Śledzona cząsteczka");
+//: shown in the measurement window while no molecule is traced
+inline constexpr Translatable kTraceNone = TRANSLATABLE(
+    "Measurements",
+    "Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie "
+    "Widok → Śledzona cząsteczka.");
+inline constexpr Translatable kTraceMolecule = TRANSLATABLE("Measurements", "Cząsteczka");
+/// %1: its number
+inline constexpr Translatable kTraceRed = TRANSLATABLE("Measurements", "czerwona nr %1");
+/// %1: its number
+inline constexpr Translatable kTraceYellow = TRANSLATABLE("Measurements", "żółta nr %1");
+inline constexpr Translatable kTraceTime = TRANSLATABLE("Measurements", "Czas od wybrania");
+inline constexpr Translatable kTraceDistance = TRANSLATABLE("Measurements", "Przebyta droga");
+inline constexpr Translatable kTraceMoleculeCollisions =
+    TRANSLATABLE("Measurements", "Zderzenia z cząsteczkami");
+inline constexpr Translatable kTraceWallCollisions =
+    TRANSLATABLE("Measurements", "Zderzenia ze ściankami");
+inline constexpr Translatable kTraceFreePath =
+    TRANSLATABLE("Measurements", "Średnia droga swobodna");
+inline constexpr Translatable kTraceDisplacement =
+    TRANSLATABLE("Measurements", "Odległość od miejsca wybrania w linii prostej");
+//: the mean free path of kinetic theory for discs in a plane; n and d are symbols
+inline constexpr Translatable kTraceTheory =
+    TRANSLATABLE("Measurements", "Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)");
+/// %1: seconds
+inline constexpr Translatable kSeconds = TRANSLATABLE("Measurements", "%1 s");
+/// %1: pixels
+inline constexpr Translatable kPixels = TRANSLATABLE("Measurements", "%1 px");
+/// %1: the theory's mean free path, pixels; %2: molecules per square pixel; %3: the distance at
+/// which two molecules collide, pixels
+inline constexpr Translatable kTheoryValue =
+    TRANSLATABLE("Measurements", "%1 px (n = %2 cząsteczek/px², d = %3 px)");
 }  // namespace measurements
 
 /// Both information windows.

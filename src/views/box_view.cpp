@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "drawing/canvas.h"
 #include "gas/measurements.h"
@@ -33,12 +35,24 @@ std::optional<Square> particle_square(double x, double y, int size) {
 }  // namespace
 
 std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing::Color face,
-                                     drawing::Picture& picture) {
+                                     drawing::Picture& picture, const TraceMark* trace) {
   drawing::Canvas canvas(picture);
 
-  canvas.pen().color = drawing::clBlack;
-  canvas.brush().color = drawing::clBlack;
-  canvas.Rectangle(0, 0, state.box_width, state.box_height);
+  const std::optional<int> x = trace ? nearest(trace->x) : std::nullopt;
+  const std::optional<int> y = trace ? nearest(trace->y) : std::nullopt;
+  if (trace) {
+    canvas.Draw(0, 0, *trace->field);
+    const std::optional<int> path_x = nearest(trace->path_x), path_y = nearest(trace->path_y);
+    if (x && y && path_x && path_y) {
+      canvas.pen().color = trace->colour;
+      canvas.MoveTo(*path_x, *path_y);
+      canvas.LineTo(*x, *y);
+    }
+  } else {
+    canvas.pen().color = drawing::clBlack;
+    canvas.brush().color = drawing::clBlack;
+    canvas.Rectangle(0, 0, state.box_width, state.box_height);
+  }
 
   // ascending indices, so that where circles overlap the later one lies on top
   const int last = std::min(state.n_particles, gas::kTableSize);
@@ -49,6 +63,18 @@ std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing:
     canvas.brush().color = canvas.pen().color;
     if (const auto square = particle_square(particle.x, particle.y, state.particle_size)) {
       canvas.Ellipse(square->left, square->top, square->right, square->bottom);
+    }
+  }
+
+  // the mark: a stroke on each side, from 4 to 8 pixels off the centre
+  // far outside the picture there is nothing to draw, and the strokes' ends always fit an int
+  constexpr int kFar = 1 << 20;
+  if (x && y && std::abs(*x) < kFar && std::abs(*y) < kFar) {
+    canvas.pen().color = trace->colour;
+    for (const auto& [dx, dy] :
+         {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+      canvas.MoveTo(*x + 4 * dx, *y + 4 * dy);
+      canvas.LineTo(*x + 9 * dx, *y + 9 * dy);
     }
   }
 

@@ -17,13 +17,23 @@ struct MixingGauges {
   bool operator==(const MixingGauges&) const = default;
 };
 
+/// What the vessel shows of a followed molecule.
+struct TraceMark {
+  const drawing::Picture* field;  ///< box_width x box_height: the black field with the path
+  double x, y;                    ///< the molecule's centre as drawn, pixels
+  double path_x, path_y;          ///< where the path on the field ends, joined to (x, y)
+  drawing::Color colour;          ///< of the path's last piece and the mark
+};
+
 /// Draws the vessel over the whole of `picture`, which is box_width x box_height pixels
-/// (480 x 240): a black field, each particle 1..n_particles as a circle in a particle_size
-/// square at its rounded position (higher indices on top; red up to n_half, then yellow), and
-/// while the partition stands a 3-pixel line of `face` over column 240. Returns the gauges'
-/// new values, counting the particles with x <= box_width / 2; empty when the left half holds
-/// no particle, and the gauges then keep the values they show.
+/// (480 x 240): a black field (with `trace`, its field with the path), each particle 1..n_particles
+/// as a circle in a particle_size square at its rounded position (higher indices on top; red up to
+/// n_half, then yellow), and while the partition stands a 3-pixel line of `face` over column 240.
+/// Returns the gauges' new values, counting the particles with x <= box_width / 2; empty when the
+/// left half holds no particle, and the gauges then keep the values they show. With `trace`, the
+/// path's last piece lies under the particles and a mark of four short strokes around the molecule
+/// over them, so that no other particle is hidden.
 std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing::Color face,
-                                     drawing::Picture& picture);
+                                     drawing::Picture& picture, const TraceMark* trace = nullptr);
 
 }  // namespace views

@@ -2,10 +2,12 @@
 // frame shows.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gas/measurements.h"
 #include "gas/model.h"
+#include "measuring/trace.h"
 #include "text/translatable.h"
 #include "views/speed_summary.h"
 
@@ -16,6 +18,7 @@ struct FrameFacts {
   bool partition_removed = false;  ///< whether the vessel was drawn without the partition
   gas::HalfCounts halves;          ///< the particles of each gas in each half
   SpeedSummary speeds;             ///< the speed picture in whole numbers
+  std::optional<measuring::TraceFacts> traced;  ///< the traced molecule, if one is
   bool operator==(const FrameFacts&) const = default;
 };
 
@@ -23,8 +26,8 @@ struct FrameFacts {
 /// curve_peak_speed, which is worth keeping from one frame to the next).
 FrameFacts frame_facts(const gas::SimulationState& state, double curve_peak_speed);
 
-/// The vessel: whether the partition stands, and how many red and yellow particles each half
-/// holds.
+/// The vessel: whether the partition stands, how many red and yellow particles each half
+/// holds, and where the traced molecule is with its collisions.
 std::string vessel_description(const FrameFacts& facts, const text::Catalog& catalog);
 
 /// The speed picture: the speed of the largest group of particles beside the speed under the

@@ -127,7 +127,9 @@ std::string strings_json(const std::vector<std::string>& strings) {
   return json;
 }
 
+// the name of a command's menu: "" for the bar itself, "keys" for a key alone
 std::string_view menu_name(run::Menu menu) {
+  if (menu == run::Menu::kKeyOnly) return "keys";
   for (const run::MenuRow& row : run::menu_rows()) {
     if (row.menu == menu) return row.name;
   }
@@ -191,7 +193,9 @@ std::string commands_json(const text::Catalog& catalog) {
     json += "{\"name\":" + json_string(row.name) +
             ",\"text\":" + json_string(catalog.translate(row.text)) +
             ",\"menu\":" + json_string(menu_name(row.menu)) +
-            ",\"run\":" + (row.actor == run::Actor::kRun ? "true" : "false") + '}';
+            ",\"run\":" + (row.actor != run::Actor::kFrontEnd ? "true" : "false") +
+            ",\"checkable\":" + (row.checkable ? "true" : "false") +
+            ",\"key\":" + json_string(run::key_text(row.key)) + '}';
   }
   json += "]}";
   return json;
@@ -201,6 +205,14 @@ int enabled_bits(const session::Session& session) {
   int bits = 0;
   for (const run::CommandRow& row : run::command_rows()) {
     if (session.Enabled(row.command)) bits |= 1 << static_cast<int>(row.command);
+  }
+  return bits;
+}
+
+int checked_bits(const session::Session& session) {
+  int bits = 0;
+  for (const run::CommandRow& row : run::command_rows()) {
+    if (session.Checked(row.command)) bits |= 1 << static_cast<int>(row.command);
   }
   return bits;
 }

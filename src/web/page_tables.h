@@ -27,13 +27,17 @@ std::string json_string(std::string_view text);
 std::string numbers_json(const session::Session& session);
 
 /// The menu bar as JSON: {"menus": [{"name", "text"}...], "commands": [{"name", "text", "menu",
-/// "run"}...]}, the texts in `catalog`'s language, "menu" the name of the command's menu or ""
-/// for the bar itself, "run" whether the core carries the command out (by its place, with
-/// the page's command call) rather than the page.
+/// "run", "checkable", "key"}...]}, the texts in `catalog`'s language, "menu" the name of the
+/// command's menu, "" for the bar itself or "keys" for a command of a key alone, "run" whether
+/// the core carries the command out (by its place, with the page's command call) rather than
+/// the page, "checkable" whether it is on or off (see checked_bits), "key" the program's own key
+/// for it as a browser names the key, "" for none.
 std::string commands_json(const text::Catalog& catalog);
 
 /// The commands that can be chosen now, bit i for the i-th command of commands_json.
 int enabled_bits(const session::Session& session);
+/// The checkable commands that are on, likewise.
+int checked_bits(const session::Session& session);
 /// The run's switches as the bits numbers_json's "switch" names.
 int switch_bits(const run::Switches& switches);
 /// One number of the session's state, by the place numbers_json's "state" gives it; 0 for an

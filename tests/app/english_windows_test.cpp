@@ -35,8 +35,9 @@ QStringList captionsOf(const QWidget& menu) {
 
 TEST_F(English, MainWindowSpeaksEnglish) {
   TForm1 form;
-  EXPECT_EQ(captionsOf(*form.MainMenu1),
-            QStringList({"Start", "Pause", "Resume", "Restart", "Quit", "Measurements", "Help"}));
+  EXPECT_EQ(captionsOf(*form.MainMenu1), QStringList({"Start", "Pause", "Resume", "Step", "Restart",
+                                                      "Quit", "View", "Measurements", "Help"}));
+  EXPECT_EQ(captionsOf(*form.Widok1), QStringList({"Slow motion", "Traced molecule"}));
   EXPECT_EQ(captionsOf(*form.Pomiary1),
             QStringList({"Mixing plot", "Save measurements…", "Repeat this experiment"}));
   EXPECT_EQ(captionsOf(*form.Pomoc1), QStringList({"Description", "About"}));

@@ -82,10 +82,12 @@ TEST(MainWindow, MenuBarHoldsTheCommandsInOrder) {
   TForm1 form;
   QStringList captions;
   for (QAction* item : form.MainMenu1->actions()) captions << item->text();
-  EXPECT_EQ(captions, QStringList({"Start", "Pauza", "Kontynuacja", "Restart", "Koniec", "Pomiary",
-                                   "Pomoc"}));
+  EXPECT_EQ(captions, QStringList({"Start", "Pauza", "Kontynuacja", "Krok", "Restart", "Koniec",
+                                   "Widok", "Pomiary", "Pomoc"}));
   EXPECT_EQ(form.Start1->menu(), nullptr);
-  QStringList measurements, help;
+  QStringList view, measurements, help;
+  for (QAction* item : form.Widok1->actions()) view << item->text();
+  EXPECT_EQ(view, QStringList({"Zwolnione tempo", "Śledzona cząsteczka"}));
   for (QAction* item : form.Pomiary1->actions()) measurements << item->text();
   for (QAction* item : form.Pomoc1->actions()) help << item->text();
   EXPECT_EQ(measurements,

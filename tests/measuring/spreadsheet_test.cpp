@@ -55,13 +55,13 @@ TEST_P(Spreadsheet, ReadBackGivesTheRecordsExactly) {
   ASSERT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
   const std::vector<std::string> lines = lines_of(file.substr(3));
   ASSERT_EQ(lines.size(), 1u + 5 + 2);
-  EXPECT_EQ(split(lines[0], convention.separator).size(), 12u) << lines[0];
+  EXPECT_EQ(split(lines[0], convention.separator).size(), 17u) << lines[0];
 
   std::size_t line = 1;
   for (const measuring::RunRecord& run : recording.runs()) {
     for (std::size_t tick = 0; tick < run.ticks.size(); ++tick, ++line) {
       std::vector<std::string> fields = split(lines[line], convention.separator);
-      ASSERT_EQ(fields.size(), 12u) << lines[line];
+      ASSERT_EQ(fields.size(), 17u) << lines[line];
       EXPECT_EQ(std::stoi(fields[0]), run.number);
       EXPECT_EQ(std::stoi(fields[1]), run.settings.temperature);
       EXPECT_EQ(std::stoi(fields[2]), run.settings.particles);
@@ -78,6 +78,8 @@ TEST_P(Spreadsheet, ReadBackGivesTheRecordsExactly) {
       EXPECT_EQ(std::stoi(fields[9]), record.yellow_left);
       EXPECT_EQ(std::stoi(fields[10]), run.per_gas() - record.red_left);
       EXPECT_EQ(std::stoi(fields[11]), run.per_gas() - record.yellow_left);
+      // no molecule traced: its five fields empty
+      EXPECT_EQ(lines[line].substr(lines[line].size() - 5), std::string(5, convention.separator));
     }
   }
 }
@@ -99,8 +101,26 @@ TEST(Spreadsheet, PolishRowsAsASpreadsheetReadsThem) {
   measuring::Recording recording;
   record(recording, {4, 76, 2024}, {100, 97});
   EXPECT_EQ(measuring::spreadsheet_rows(recording.runs().back(), text::TableCatalog()),
-            "1;4;76;2024;0;0,000;100;0;38;0;0;38\r\n"
-            "1;4;76;2024;1;0,033;97;3;36;2;2;36\r\n");
+            "1;4;76;2024;0;0,000;100;0;38;0;0;38;;;;;\r\n"
+            "1;4;76;2024;1;0,033;97;3;36;2;2;36;;;;;\r\n");
+}
+
+// a molecule traced from the second tick on, then none: its number, centre to a tenth of a
+// pixel and collisions where it was, nothing where it was not
+TEST(Spreadsheet, TheTracedMoleculeInTheRowsOfItsTicks) {
+  measuring::Recording recording;
+  recording.Begin({4, 76, 5}, measuring_test::tick(100));
+  recording.Record(
+      measuring_test::tick(97),
+      {.molecule = 12, .x10 = 1234, .y10 = 5, .molecule_collisions = 3, .wall_collisions = 1});
+  recording.Record(measuring_test::tick(95));
+  recording.End();
+  const measuring::RunRecord& run = recording.runs().back();
+  EXPECT_EQ(run.traced_from, 1);
+  EXPECT_EQ(measuring::spreadsheet_rows(run, text::TableCatalog()),
+            "1;4;76;5;0;0,000;100;0;38;0;0;38;;;;;\r\n"
+            "1;4;76;5;1;0,033;97;3;36;2;2;36;12;123,4;0,5;3;1\r\n"
+            "1;4;76;5;2;0,066;95;5;36;2;2;36;;;;;\r\n");
 }
 
 }  // namespace

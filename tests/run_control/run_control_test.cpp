@@ -20,23 +20,43 @@ using run_test::kStates;
 using run_test::RunState;
 using enum run_test::Command;
 
-constexpr const char* kCommandNames[] = {"Start",   "Pauza",       "Kontynuacja",
-                                         "Restart", "Temperature", "Particles"};
+constexpr const char* kCommandNames[] = {"Start",       "Pauza",     "Kontynuacja", "Restart",
+                                         "Temperature", "Particles", "Krok"};
 
 // next state per command; 0 where the command is disabled. A new temperature or particle count
-// keeps the state and rebuilds.
-constexpr int kTransitions[10][6] = {
+// keeps the state and rebuilds; Krok, while the gas stands still, keeps it and makes a step.
+constexpr int kTransitions[10][7] = {
     {},
-    {2, 6, 8, 0, 1, 1},
-    {0, 4, 3, 5, 0, 0},
-    {0, 4, 0, 5, 0, 0},
-    {0, 0, 3, 5, 0, 0},
-    {3, 6, 0, 5, 5, 5},
-    {7, 0, 9, 5, 6, 6},
-    {0, 0, 3, 5, 0, 0},
-    {3, 6, 0, 0, 8, 8},
-    {3, 6, 0, 5, 9, 9},
+    {2, 6, 8, 0, 1, 1, 0},
+    {0, 4, 3, 5, 0, 0, 0},
+    {0, 4, 0, 5, 0, 0, 0},
+    {0, 0, 3, 5, 0, 0, 4},
+    {3, 6, 0, 5, 5, 5, 0},
+    {7, 0, 9, 5, 6, 6, 6},
+    {0, 0, 3, 5, 0, 0, 7},
+    {3, 6, 0, 0, 8, 8, 0},
+    {3, 6, 0, 5, 9, 9, 0},
 };
+
+// the run's command of a command of the tests; none for a setting
+std::optional<run::Command> command_of(Command command) {
+  switch (command) {
+    case kStart:
+      return run::Command::kStart;
+    case kPauza:
+      return run::Command::kPauza;
+    case kKontynuacja:
+      return run::Command::kKontynuacja;
+    case kRestart:
+      return run::Command::kRestart;
+    case kKrok:
+      return run::Command::kKrok;
+    case kTemperature:
+    case kParticles:
+      break;
+  }
+  return std::nullopt;
+}
 
 // a run of a fixed seed, or of seeds drawn from the clock, with the means to tell one initial
 // state from another
@@ -49,24 +69,12 @@ class SeededRun {
   const gas::SimulationState& simulation() const { return simulation_; }
 
   void Apply(Command command) {
-    switch (command) {
-      case kStart:
-        control_.Run(run::Command::kStart);
-        return;
-      case kPauza:
-        control_.Run(run::Command::kPauza);
-        return;
-      case kKontynuacja:
-        control_.Run(run::Command::kKontynuacja);
-        return;
-      case kRestart:
-        control_.Run(run::Command::kRestart);
-        return;
-      case kTemperature:
-        return control_.SetTemperature(control_.temperature() == 6 ? 7 : 6);
-      case kParticles:
-        return control_.SetParticleChoice(1 - control_.particle_choice());
+    if (const std::optional<run::Command> ran = command_of(command)) {
+      control_.Run(*ran);
+      return;
     }
+    if (command == kTemperature) control_.SetTemperature(control_.temperature() == 6 ? 7 : 6);
+    if (command == kParticles) control_.SetParticleChoice(1 - control_.particle_choice());
   }
   void Reach(int state) {
     for (Command command : kPaths[state]) Apply(command);
@@ -122,15 +130,16 @@ TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
   const auto before = run.particles();
   const std::uint32_t seed = run.control().seed();
   const int to = kTransitions[c.from][c.command];
-  if (c.command < kTemperature) {
-    EXPECT_EQ(run.control().Enabled(static_cast<run::Command>(c.command)), to != 0);
+  if (const std::optional<run::Command> ran = command_of(c.command)) {
+    EXPECT_EQ(run.control().Enabled(*ran), to != 0);
   }
 
   run.Apply(c.command);
   EXPECT_EQ(run.state(), kStates[to != 0 ? to : c.from]);
-  const bool rebuilds = to != 0 && c.command >= kRestart;
+  const bool steps = to != 0 && c.command == kKrok;
+  const bool rebuilds = to != 0 && !steps && c.command >= kRestart;
   // Start builds the run's state from its seed: with no tick since, the same state
-  EXPECT_EQ(same(before, run.particles()), !rebuilds);
+  EXPECT_EQ(same(before, run.particles()), !rebuilds && !steps);
   EXPECT_EQ(run.control().seed() != seed, rebuilds);
   EXPECT_EQ(run.simulation().elapsed, rebuilds ? 0 : elapsed);
 }
@@ -138,7 +147,7 @@ TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
 std::vector<TransitionCase> all_transitions() {
   std::vector<TransitionCase> cases;
   for (int from = 1; from <= 9; ++from) {
-    for (int command = kStart; command <= kParticles; ++command) {
+    for (int command = kStart; command <= kKrok; ++command) {
       cases.push_back({from, static_cast<Command>(command)});
     }
   }

@@ -41,7 +41,7 @@ inline constexpr std::array<RunState, 10> kStates{{
 }};
 
 /// The menu's run commands, and the two settings.
-enum Command { kStart, kPauza, kKontynuacja, kRestart, kTemperature, kParticles };
+enum Command { kStart, kPauza, kKontynuacja, kRestart, kTemperature, kParticles, kKrok };
 
 /// The commands that lead from start-up to each state.
 inline const std::vector<Command> kPaths[10] = {

@@ -46,13 +46,29 @@ TEST(PageTables, TheMenuBarIsTheCommandsRowsInTheirOrderAndLanguage) {
   english.Add("TForm1", "Pomoc", "Help");
   english.Add("TForm1", "Koniec", "Quit");
   const std::string json = web::commands_json(english);
-  EXPECT_EQ(
-      json.substr(0, json.find("\"commands\"")),
-      R"({"menus":[{"name":"measurements","text":"Pomiary"},{"name":"help","text":"Help"}],)");
-  EXPECT_NE(json.find(R"({"name":"start","text":"Start","menu":"","run":true})"),
+  EXPECT_EQ(json.substr(0, json.find("\"commands\"")),
+            R"({"menus":[{"name":"view","text":"Widok"},{"name":"measurements","text":"Pomiary"},)"
+            R"({"name":"help","text":"Help"}],)");
+  EXPECT_NE(
+      json.find(
+          R"({"name":"start","text":"Start","menu":"","run":true,"checkable":false,"key":""})"),
+      std::string::npos);
+  EXPECT_NE(
+      json.find(R"({"name":"end","text":"Quit","menu":"","run":false,"checkable":false,"key":""})"),
+      std::string::npos);
+  EXPECT_NE(
+      json.find(
+          R"({"name":"about","text":"O programie","menu":"help","run":false,"checkable":false,"key":""}]})"),
+      std::string::npos);
+  EXPECT_NE(
+      json.find(
+          R"({"name":"step","text":"Krok","menu":"","run":true,"checkable":false,"key":"."})"),
+      std::string::npos);
+  EXPECT_NE(json.find(R"({"name":"slow","text":"Zwolnione tempo","menu":"view","run":true,)"
+                      R"("checkable":true,"key":""})"),
             std::string::npos);
-  EXPECT_NE(json.find(R"({"name":"end","text":"Quit","menu":"","run":false})"), std::string::npos);
-  EXPECT_NE(json.find(R"({"name":"about","text":"O programie","menu":"help","run":false}]})"),
+  EXPECT_NE(json.find(R"({"name":"nextMolecule","text":"Następna cząsteczka","menu":"keys",)"
+                      R"("run":true,"checkable":false,"key":"M"})"),
             std::string::npos);
   // every row, in its place: the page calls a command by it
   std::size_t at = 0;
@@ -64,9 +80,10 @@ TEST(PageTables, TheMenuBarIsTheCommandsRowsInTheirOrderAndLanguage) {
 
 TEST(PageTables, TheEnabledCommandsFollowTheRun) {
   Experiment experiment;
+  // the window's and the view's commands are there whatever the run does
   int window_commands = 0;
   for (const run::CommandRow& row : run::command_rows()) {
-    if (row.actor == run::Actor::kFrontEnd) window_commands |= bit(row.command);
+    if (row.actor != run::Actor::kRun) window_commands |= bit(row.command);
   }
   EXPECT_EQ(web::enabled_bits(experiment.session), bit(Command::kStart) | bit(Command::kPauza) |
                                                        bit(Command::kKontynuacja) |

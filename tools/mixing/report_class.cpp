@@ -17,7 +17,8 @@ void print_class(std::ostream& out, const std::vector<CaseResult>& cases) {
   for (int group = 1; group <= cases.front().runs(); ++group) {
     out << std::right << std::setw(6) << group;
   }
-  out << std::setw(9) << "median" << "\n";
+  out << std::setw(9) << "median"
+      << "\n";
   for (const CaseResult& result : cases) {
     out << std::left << std::setw(4) << result.n_particles << std::setw(3) << result.temperature;
     std::vector<double> reached;

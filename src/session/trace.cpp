@@ -1,0 +1,101 @@
+#include "session/trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/canvas.h"
+#include "layout/windows.h"
+#include "views/nearest.h"
+
+namespace session {
+
+namespace {
+
+// a coordinate as a pixel of the field, or far outside it
+int pixel(double value) { return views::nearest(value).value_or(-1000000); }
+
+std::uint16_t tenths(double value) {
+  return static_cast<std::uint16_t>(std::clamp(std::nearbyint(value * 10), 0.0, 65535.0));
+}
+
+std::uint16_t saturated(int count) { return static_cast<std::uint16_t>(std::min(count, 65535)); }
+
+}  // namespace
+
+Trace::Trace(const gas::SimulationState& state, int molecule)
+    : molecule_(molecule), field_(state.box_width, state.box_height) {
+  Restart(state);
+}
+
+Trace::Point Trace::centre(const gas::SimulationState& state, int molecule) {
+  const gas::TParticle& particle = state.particles[static_cast<std::size_t>(molecule)];
+  return {particle.x + state.particle_size / 2.0, particle.y + state.particle_size / 2.0};
+}
+
+void Trace::Restart(const gas::SimulationState& state) {
+  start_ = last_ = centre(state, molecule_);
+  ticks_ = 0;
+  distance_ = 0;
+  molecule_collisions_ = wall_collisions_ = 0;
+  drawing::Canvas canvas(field_);
+  canvas.pen().color = drawing::clBlack;
+  canvas.brush().color = drawing::clBlack;
+  canvas.Rectangle(0, 0, field_.width(), field_.height());
+}
+
+void Trace::Stepped(const gas::SimulationState& state) {
+  const Point now = centre(state, molecule_);
+  distance_ += std::hypot(now.x - last_.x, now.y - last_.y);
+  ++ticks_;
+  drawing::Canvas canvas(field_);
+  canvas.pen().color = layout::main_window::kTraceColour;
+  canvas.MoveTo(pixel(last_.x), pixel(last_.y));
+  canvas.LineTo(pixel(now.x), pixel(now.y));
+  last_ = now;
+}
+
+void Trace::collided(int i, int j) {
+  if (i == molecule_ || j == molecule_) ++molecule_collisions_;
+}
+
+void Trace::reflected(int k) {
+  if (k == molecule_) ++wall_collisions_;
+}
+
+views::TraceMark Trace::mark(const gas::SimulationState& shown) const {
+  const Point now = centre(shown, molecule_);
+  return {.field = &field_,
+          .x = now.x,
+          .y = now.y,
+          .path_x = last_.x,
+          .path_y = last_.y,
+          .colour = layout::main_window::kTraceColour};
+}
+
+measuring::TraceFacts Trace::facts(const gas::SimulationState& state) const {
+  const Point now = centre(state, molecule_);
+  // the part of the vessel it moves in: the whole, or its gas's half while the partition stands
+  const double width = state.partition_removed ? state.box_width : state.box_width / 2.0;
+  const int molecules = state.partition_removed ? state.n_particles : state.n_half;
+  return {.molecule = molecule_,
+          .red = molecule_ <= state.n_half,
+          .left_half = now.x <= state.box_width / 2.0,
+          .ticks = ticks_,
+          .distance = distance_,
+          .molecule_collisions = molecule_collisions_,
+          .wall_collisions = wall_collisions_,
+          .displacement = std::hypot(now.x - start_.x, now.y - start_.y),
+          .density = molecules / (width * state.box_height),
+          .contact = 2.0 * state.particle_size};
+}
+
+measuring::TracedTick Trace::tick(const gas::SimulationState& state) const {
+  const Point now = centre(state, molecule_);
+  return {.molecule = static_cast<std::uint8_t>(molecule_),
+          .x10 = tenths(now.x),
+          .y10 = tenths(now.y),
+          .molecule_collisions = saturated(molecule_collisions_),
+          .wall_collisions = saturated(wall_collisions_)};
+}
+
+}  // namespace session
