@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "case_result.h"
+#include "free_path.h"
 #include "gas/random_source.h"
 #include "program_run.h"
 #include "report.h"
@@ -20,17 +21,21 @@ namespace {
 struct Options {
   int seeds = 100;
   std::uint64_t first_seed = 1;
-  int groups = 0;  // a class's measurement of that many groups instead of the tables
+  int groups = 0;           // a class's measurement of that many groups instead of the tables
+  int free_path_seeds = 0;  // the mean free path over that many seeds instead of the tables
   mixing::RunPlan plan;
 };
 
 constexpr const char* kUsage =
     "usage: merenka-mixing [--seeds N] [--ticks N] [--first-seed S] [--class K]\n"
+    "                      [--free-path K]\n"
     "  --seeds N       runs per particle count and temperature (default 100)\n"
     "  --ticks N       ticks of 33 ms after Start per run (default 3000, 99 s)\n"
     "  --first-seed S  shifts every run's seed (default 1)\n"
     "  --class K       a class of K groups instead: group k runs the seed k at every\n"
     "                  setting, as the program does with --seed k\n"
+    "  --free-path K   the mean free path at T = 4 instead, seeds 1..K, 303 ticks (10 s)\n"
+    "                  unless --ticks\n"
     "The run of count n at temperature T with index r uses the seed\n"
     "S + 1000003 (10 n + T) + r.\n";
 
@@ -46,6 +51,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.plan.ticks = static_cast<int>(value);
     } else if (name == "--first-seed") {
       options.first_seed = static_cast<std::uint64_t>(value);
+    } else if (name == "--free-path") {
+      options.free_path_seeds = static_cast<int>(value);
     } else if (name == "--class") {
       options.groups = static_cast<int>(value);
       options.seeds = options.groups;
@@ -72,6 +79,12 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (options.free_path_seeds > 0) {
+    const bool ticks_given = options.plan.ticks != mixing::RunPlan{}.ticks;
+    mixing::print_free_path(std::cout, 4, options.free_path_seeds,
+                            ticks_given ? options.plan.ticks : 303);
+    return 0;
   }
   const auto started = std::chrono::steady_clock::now();
   std::vector<mixing::CaseResult> cases;
