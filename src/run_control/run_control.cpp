@@ -85,11 +85,12 @@ void RunControl::AnimationTick(gas::StepObserver* watching) {
 }
 
 void RunControl::Step(gas::StepObserver* watching) {
-  if (watching) {
-    gas::ruch_observed(simulation_, *watching);
-  } else {
-    gas::ruch(simulation_);
-  }
+  // one code for the step, watched or not: a watcher is told only of rare events
+  struct Nobody final : gas::StepObserver {
+    void collided(int, int) override {}
+    void reflected(int) override {}
+  } nobody;
+  gas::ruch_observed(simulation_, watching ? *watching : nobody);
 }
 
 // a new state from the settings, with the partition back and the clock at 0; no switch changes

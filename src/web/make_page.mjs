@@ -101,7 +101,12 @@ const elements = {
 for (const [mark, parts] of Object.entries(scripts)) {
   elements[mark] = `<script>\n${parts.join('\n')}</script>`;
 }
-let page = readFileSync(shell, 'utf8');
+// the document's comments and indentation are for its readers here, not for the browser
+let page = readFileSync(shell, 'utf8')
+  .replace(/\/\*[\s\S]*?\*\//g, '')
+  .replace(/<!--[\s\S]*?-->/g, '')
+  .replace(/^[ \t]+/gm, '')
+  .replace(/\n{2,}/g, '\n');
 for (const [mark, element] of Object.entries(elements)) {
   if (!page.includes(mark)) throw new Error(`${shell} has no ${mark}`);
   page = page.replace(mark, () => element);

@@ -16,6 +16,7 @@
 #include "measuring/mixing_table.h"
 #include "measuring/plot.h"
 #include "measuring/spreadsheet.h"
+#include "measuring/trace.h"
 #include "run_control/start_settings.h"
 #include "session/session.h"
 #include "session/timers.h"
@@ -38,9 +39,18 @@ struct Page {
       : session(simulation, settings, kFace, now),
         timers(session, now),
         pixels{web::CanvasPixels(session.vessel()), web::CanvasPixels(session.speeds())} {}
-  // what a call that may change the run returned, once the timers follow the run
+  // what a call that may change the run returned, once the timers follow the run and a new
+  // frame's pixels are where the canvases take them
   int Followed(int changes, double now) {
     timers.Follow(session, now);
+    return Shown(changes);
+  }
+  int Shown(int changes) {
+    if (changes & session::kFrameDrawn) {
+      for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i].CopyFrom(*web::picture(session, static_cast<int>(i)));
+      }
+    }
     return changes;
   }
   gas::SimulationState simulation;
@@ -77,6 +87,30 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_commands() { return give(web::commands_
 /// The commands that can be chosen now, bit i for the i-th of merenka_commands.
 EMSCRIPTEN_KEEPALIVE int merenka_enabled() {
   return experiment ? web::enabled_bits(experiment->session) : 0;
+}
+
+/// The checkable commands that are on, bit i for the i-th of merenka_commands.
+EMSCRIPTEN_KEEPALIVE int merenka_checked() {
+  return experiment ? web::checked_bits(experiment->session) : 0;
+}
+
+/// A click or a tap on the vessel at (`x`, `y`), pixels of its picture: the molecule there is
+/// traced. Returns the Change bits; the frame's pixels are ready for the canvases.
+EMSCRIPTEN_KEEPALIVE int merenka_pick(double x, double y, double now) {
+  if (!experiment) return 0;
+  return experiment->Shown(experiment->session.Pick(x, y, now));
+}
+
+/// The traced molecule's numbers as a JSON array of [name, value] rows in the page's language
+/// (see measuring::trace_rows); [] while no molecule is traced.
+EMSCRIPTEN_KEEPALIVE const char* merenka_trace_rows() {
+  const std::optional<measuring::TraceFacts> facts =
+      experiment ? experiment->session.trace_facts() : std::nullopt;
+  if (!facts) return give("[]");
+  std::vector<std::pair<std::string_view, std::string>> rows;
+  const auto named = measuring::trace_rows(*facts, catalog);
+  for (const auto& [name, value] : named) rows.emplace_back(name, value);
+  return give(web::pairs_json(rows));
 }
 
 /// The language the page speaks: `asked` (the address's, may be null) when it is one the program
@@ -257,13 +291,7 @@ EMSCRIPTEN_KEEPALIVE void merenka_end() {
 /// the canvases when it returns.
 EMSCRIPTEN_KEEPALIVE int merenka_advance(double now) {
   if (!experiment) return 0;
-  const int changes = experiment->timers.Advance(experiment->session, now);
-  if (changes & session::kFrameDrawn) {
-    for (std::size_t i = 0; i < experiment->pixels.size(); ++i) {
-      experiment->pixels[i].CopyFrom(*web::picture(experiment->session, static_cast<int>(i)));
-    }
-  }
-  return changes;
+  return experiment->Shown(experiment->timers.Advance(experiment->session, now));
 }
 
 /// Milliseconds from `now` to the next tick; -1 when nothing ticks.

@@ -50,12 +50,35 @@ function measurementsPanel(panel, numbers, onShownOrHidden, menubar) {
     if (body.rows.length) body.rows[body.rows.length - 1].scrollIntoView({ block: 'nearest' });
   }
 
+  // the traced molecule's numbers, as name and value, or a word that none is traced
+  let traceShown = null;
+  function refreshTrace() {
+    const rows = core.traceRows();
+    const json = JSON.stringify(rows);
+    if (json === traceShown) return;
+    traceShown = json;
+    byId('trace-none').hidden = rows.length > 0;
+    const list = byId('trace-rows');
+    while (list.children.length > 2 * rows.length) list.lastElementChild.remove();
+    rows.forEach(function (row, i) {
+      row.forEach(function (text, j) {
+        let cell = list.children[2 * i + j];
+        if (!cell) {
+          cell = document.createElement(j === 0 ? 'dt' : 'dd');
+          list.appendChild(cell);
+        }
+        if (cell.textContent !== text) cell.textContent = text;
+      });
+    });
+  }
+
   // brings the open panel up to date: at once, or at most once a second
   function follow(atOnce) {
     if (!panel.open) return;
     if (!atOnce && core.now() - refreshedAt < numbers.interval.measurements) return;
     refreshedAt = core.now();
     refresh();
+    refreshTrace();
   }
 
   // offers `parts` (strings or bytes) as a file to download, named `name`

@@ -1,6 +1,7 @@
 // The menu bar, built from the core's rows of commands (see commands.h) and worked as the
 // WAI-ARIA menubar pattern has it: one tab stop, the arrow keys along the bar and down a menu,
-// Enter or Space to choose, Escape to close a menu.
+// Enter or Space to choose, Escape to close a menu; the program's own keys choose their commands
+// from anywhere in the window.
 /* global MissingName */
 /* exported buildMenuBar */
 
@@ -13,11 +14,13 @@ function buildMenuBar(bar, rows, actions, runCommand) {
   const byName = new Map();  // every item, by its command's or menu's name
   const barItems = [];
   const submenus = new Map();  // the bar's items that open a menu: { list, items }
-  const commands = [];  // the commands' items, by their places in rows.commands
+  const commands = [];  // the commands' items, by their places in rows.commands (null for a key)
 
-  function item(name, text, parent) {
+  function item(name, text, parent, row) {
     const element = document.createElement('div');
-    element.setAttribute('role', 'menuitem');
+    element.setAttribute('role', row && row.checkable ? 'menuitemcheckbox' : 'menuitem');
+    element.className = 'command';
+    if (row && row.key) element.setAttribute('aria-keyshortcuts', row.key);
     element.id = name + '-item';
     element.tabIndex = -1;
     element.textContent = text;
@@ -27,7 +30,7 @@ function buildMenuBar(bar, rows, actions, runCommand) {
   }
 
   rows.commands.forEach(function (row) {
-    if (row.menu === '') barItems.push(item(row.name, row.text, bar));
+    if (row.menu === '') barItems.push(item(row.name, row.text, bar, row));
   });
   rows.menus.forEach(function (menu) {
     const holder = document.createElement('div');
@@ -46,16 +49,17 @@ function buildMenuBar(bar, rows, actions, runCommand) {
     holder.appendChild(list);
     const items = [];
     rows.commands.forEach(function (row) {
-      if (row.menu === menu.name) items.push(item(row.name, row.text, list));
+      if (row.menu === menu.name) items.push(item(row.name, row.text, list, row));
     });
     barItems.push(opener);
     submenus.set(opener, { list: list, items: items });
   });
   barItems[0].tabIndex = 0;
   rows.commands.forEach(function (row) {
-    commands.push(byName.get(row.name));
+    commands.push(byName.get(row.name) || null);
     if (!row.run && !actions[row.name]) throw new MissingName('action ' + row.name);
   });
+  let enabledBits = 0;
 
   // the bar's item whose menu holds `element`, or null
   function ownerOf(element) {
@@ -72,9 +76,28 @@ function buildMenuBar(bar, rows, actions, runCommand) {
     }
     if (element.getAttribute('aria-disabled') === 'true') return;
     if (ownerOf(element)) closeSubmenus(null);
-    const place = commands.indexOf(element);
+    run(commands.indexOf(element));
+  }
+
+  function run(place) {
     const row = rows.commands[place];
     if (row.run) runCommand(place); else actions[row.name]();
+  }
+
+  // a program's own key, pressed in the window and not in a field that takes it or behind a
+  // modal window: its command, if it can be chosen
+  function onKey(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.defaultPrevented) return;
+    if (document.querySelector('dialog[open]:modal')) return;
+    if (event.target.closest('input[type="text"], textarea, [contenteditable]')) return;
+    // a letter by its place on the keyboard too, as a Ukrainian layout types another there
+    const place = rows.commands.findIndex(function (row) {
+      return row.key !== '' && (row.key.toUpperCase() === event.key.toUpperCase() ||
+                                (/^[A-Z]$/.test(row.key) && event.code === 'Key' + row.key));
+    });
+    if (place < 0 || !(enabledBits & (1 << place))) return;
+    event.preventDefault();
+    run(place);
   }
 
   // one tab stop for the whole bar: the item the keyboard was last on
@@ -168,6 +191,7 @@ function buildMenuBar(bar, rows, actions, runCommand) {
     });
   });
   bar.addEventListener('keydown', onBarKey);
+  document.addEventListener('keydown', onKey);
   submenus.forEach(function (submenu) { submenu.list.addEventListener('keydown', onSubmenuKey); });
   document.addEventListener('click', function () { closeSubmenus(null); });
   bar.addEventListener('focusout', function (event) {
@@ -175,10 +199,16 @@ function buildMenuBar(bar, rows, actions, runCommand) {
   });
 
   return {
-    /// Marks each command enabled or not by the bits of core.enabled().
-    showEnabled: function (bits) {
+    /// Marks each command enabled or not by the bits of core.enabled(), and each checkable one
+    /// on or off by those of core.checked().
+    showState: function (enabled, checked) {
+      enabledBits = enabled;
       commands.forEach(function (element, place) {
-        element.setAttribute('aria-disabled', bits & (1 << place) ? 'false' : 'true');
+        if (!element) return;
+        element.setAttribute('aria-disabled', enabled & (1 << place) ? 'false' : 'true');
+        if (rows.commands[place].checkable) {
+          element.setAttribute('aria-checked', checked & (1 << place) ? 'true' : 'false');
+        }
       });
     },
     /// Puts the keyboard on the bar's item that is, or whose menu holds, the element `element`

@@ -119,7 +119,7 @@
     const repeat = repeatDialog(byId('repeat'), dialogs, LANGUAGE, language);
 
     function showRunState() {
-      menubar.showEnabled(core.enabled());
+      menubar.showState(core.enabled(), core.checked());
       const settings = (core.switches() & numbers.switch.settings) !== 0;
       temperature.disabled = !settings;
       particles.disabled = !settings;
@@ -196,6 +196,13 @@
       });
     });
     byId('start-again').addEventListener('click', function () { location.reload(); });
+    // a click or a tap on a molecule traces it
+    byId('vessel').addEventListener('click', function (event) {
+      const canvas = event.currentTarget;
+      const box = canvas.getBoundingClientRect();
+      follow(core.pick((event.clientX - box.left) / box.width * canvas.width,
+                       (event.clientY - box.top) / box.height * canvas.height));
+    });
     window.addEventListener('resize', fitPage);
 
     showRunState();

@@ -1,6 +1,7 @@
 #include "web/page_styles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "layout/windows.h"
@@ -9,27 +10,21 @@ namespace web {
 
 namespace {
 
-// what a browser shows where the computer lacks a face: a face as narrow, so that every caption
-// keeps its place and its one line
-std::string_view fallbacks(std::string_view face) {
-  if (face == "Tahoma") return "\"DejaVu Sans Condensed\", \"Liberation Sans\", Arial, sans-serif";
-  if (face == "Verdana") return "\"DejaVu Sans\", sans-serif";
-  if (face == "Arial") return "\"Liberation Sans\", sans-serif";
-  if (face == "Times New Roman") return "\"Liberation Serif\", serif";
-  return "sans-serif";
-}
-
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
+// the font, the face followed by the faces a browser shows where the computer lacks it: the
+// page's own property named after the face, --tahoma or --times-new-roman
 std::string font(const layout::Font& font) {
-  const bool quoted = font.face.find(' ') != std::string_view::npos;
   std::string css = "font:";
   if (font.bold) css += "bold ";
   css += px(font.pixels) + ' ';
+  std::string property = "--";
+  for (const char c : font.face) {
+    property += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  const bool quoted = font.face.find(' ') != std::string_view::npos;
   css += quoted ? '"' + std::string(font.face) + '"' : std::string(font.face);
-  css += ", ";
-  css += fallbacks(font.face);
-  return css;
+  return css + ",var(" + property + ')';
 }
 
 std::string place(layout::Point point) {

@@ -81,6 +81,8 @@ constexpr Named<Translatable> kTexts[] = {
     {"measurementsTitle", measurements::kWindowTitle},
     {"savePlot", measurements::kSavePlot},
     {"close", measurements::kClose},
+    {"traceTitle", measurements::kTraceTitle},
+    {"traceNone", measurements::kTraceNone},
     {"tableName", measurements::kTableName},
     {"plotName", measurements::kPlotName},
     {"csvFile", measurements::kFileName},

@@ -46,6 +46,7 @@ test('Tab reaches the menu bar once, then the temperature and the particle count
       // the bar keeps the command the keyboard was last on as its one stop
       ['ArrowRight', 'menuitem', 'Pauza'],
       ['ArrowRight', 'menuitem', 'Kontynuacja'],
+      ['ArrowRight', 'menuitem', 'Krok'],
       ['ArrowRight', 'menuitem', 'Restart'],
       ['Tab', 'slider', 'Temperatura'],
       ['Shift+Tab', 'menuitem', 'Restart'],
@@ -72,16 +73,18 @@ test('arrow keys, Home and End move along the menu bar and wrap round', async ()
       ['Home', 'menuitem', 'Start'],
       ['ArrowRight', 'menuitem', 'Pauza'],
       ['ArrowRight', 'menuitem', 'Kontynuacja'],
+      ['ArrowRight', 'menuitem', 'Krok'],
       ['ArrowRight', 'menuitem', 'Restart'],
       ['ArrowRight', 'menuitem', 'Koniec'],
+      ['ArrowRight', 'menuitem', 'Widok'],
       ['ArrowRight', 'menuitem', 'Pomiary'],
       ['ArrowRight', 'menuitem', 'Pomoc'],
       ['ArrowRight', 'menuitem', 'Start'],
     ]);
     // a disabled command takes the focus but does nothing
     await walk(page, [['ArrowLeft', 'menuitem', 'Pomoc'], ['ArrowLeft', 'menuitem', 'Pomiary'],
-                      ['ArrowLeft', 'menuitem', 'Koniec'], ['ArrowLeft', 'menuitem', 'Restart'],
-                      ['Enter', 'menuitem', 'Restart']]);
+                      ['ArrowLeft', 'menuitem', 'Widok'], ['ArrowLeft', 'menuitem', 'Koniec'],
+                      ['ArrowLeft', 'menuitem', 'Restart'], ['Enter', 'menuitem', 'Restart']]);
     // Restart would have switched Kontynuacja off
     assert.equal((await spoken(page, await mustFind(page, 'menuitem', 'Kontynuacja'))).disabled,
                  undefined, 'Restart while disabled ran');

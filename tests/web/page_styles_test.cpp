@@ -58,11 +58,13 @@ TEST(PageStyles, EveryIdAndClassStyledIsInTheDocument) {
   }
 }
 
-// the page's own styles and its fitting measure by these: each must be defined
+// the page's own styles and its fitting measure by these, and the made styles take the faces
+// that stand in for the windows' fonts from the page's: each must be defined
 TEST(PageStyles, EveryPropertyThePageUsesIsDefined) {
   const std::string defined = web::layout_css() + kPage;
   // a property with a fallback, var(--x, 1), is set by the script when it is set at all
-  std::set<std::string> used = matches(kPage, std::regex(R"(var\((--[a-z-]+)\))"));
+  std::set<std::string> used =
+      matches(kPage + web::layout_css(), std::regex(R"(var\((--[a-z-]+)\))"));
   used.merge(matches(kLayoutScript, std::regex(R"(pixels\('(--[a-z-]+)'\))")));
   ASSERT_FALSE(used.empty());
   for (const std::string& property : used) {

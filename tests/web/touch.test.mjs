@@ -10,6 +10,7 @@ import {
 } from './browser.mjs';
 
 const SIZES = [
+  { name: 'small phone upright', width: 360, height: 740, narrow: true },
   { name: 'phone upright', width: 390, height: 844, narrow: true },
   { name: 'tablet upright', width: 768, height: 1024, narrow: true },
   { name: 'laptop', width: 1366, height: 768, narrow: false },
@@ -21,7 +22,8 @@ function targets() {
   const named = (element) => element.getAttribute('aria-label') || element.textContent.trim() ||
     element.closest('label')?.textContent.trim() || element.id;
   const shown = [...document.querySelectorAll(
-    '[role="menuitem"], input[type="range"], #particles label, button, a[href]')]
+    '[role="menuitem"], [role="menuitemcheckbox"], input[type="range"], #particles label, ' +
+    'button, a[href]')]
     .filter((element) => element.checkVisibility());
   return shown.map((element) => {
     const box = element.getBoundingClientRect();
@@ -45,7 +47,7 @@ test('every control a finger uses is 24 x 24 CSS pixels at least, at every size'
                    size.narrow, where);
       const boxes = await page.evaluate(targets);
       // the menus open, the measurements, and both information windows
-      for (const menu of ['Pomiary', 'Pomoc']) {
+      for (const menu of ['Widok', 'Pomiary', 'Pomoc']) {
         await (await mustFind(page, 'menuitem', menu)).click();
         boxes.push(...(await page.evaluate(targets)));
         await (await mustFind(page, 'menuitem', menu)).click();
@@ -196,16 +198,18 @@ test('a device turned lays the page out as if it had been opened so', async () =
                  [[1280, 800], [800, 1280]], [[1366, 1024], [1024, 1366]]];
   await withBrowser({ language: 'de' }, async (browser) => {
     for (const [from, to] of turns) {
-      const turned = await browser.newPage();
-      await turned.setViewport(device(...from));
-      await turned.goto(`${PAGE_URL}?seed=5`);
-      await shown(turned);
-      await turned.setViewport(device(...to));
+      // each page looked at while its tab is in front: a tab behind is laid out late
       const fresh = await browser.newPage();
       await fresh.setViewport(device(...to));
       await fresh.goto(`${PAGE_URL}?seed=5`);
       await shown(fresh);
       const expected = await layout(fresh);
+      await fresh.close();
+      const turned = await browser.newPage();
+      await turned.setViewport(device(...from));
+      await turned.goto(`${PAGE_URL}?seed=5`);
+      await shown(turned);
+      await turned.setViewport(device(...to));
       // the turned page is laid out anew when the browser tells it of its new size
       let actual = await layout(turned);
       for (let look = 0; look < 40 && !isDeepStrictEqual(actual, expected); ++look) {
@@ -214,7 +218,6 @@ test('a device turned lays the page out as if it had been opened so', async () =
       }
       assert.deepEqual(actual, expected, `${from.join(' x ')} turned to ${to}`);
       await turned.close();
-      await fresh.close();
     }
   });
 });
