@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The running program as a screen reader hears it: over the real AT-SPI bus, the main window's
 controls by role and name, "Start" chosen through the bridge as Orca would, and what changes;
-then the measurement window, opened from its menu the same way."""
+the traced molecule, and the measurement window, opened from its menu the same way."""
 import re
 import subprocess
 import sys
@@ -73,8 +73,15 @@ try:
 
     save = found[("menu item", "Zapisz pomiary…")]
     check(save.queryAction().getKeyBinding(0) == "Ctrl+S", "Zapisz pomiary's key")
+    check(found[("menu item", "Krok")].queryAction().getKeyBinding(0) == ".", "Krok's key")
+    found[("menu item", "Śledzona cząsteczka")].queryAction().doAction(0)
+    time.sleep(1.2)
+    check("Śledzona cząsteczka: czerwona nr " in vessel.description, vessel.description)
     found[("menu item", "Wykres mieszania")].queryAction().doAction(0)
     time.sleep(1.5)
+    # a window of its own, which a screen reader announces as one
+    windows = [(child.getRoleName(), child.name) for child in application()]
+    check(("dialog", "Pomiary mieszania") in windows, windows)
     window = controls(application(), {})
     plot = window[("image", "Wykres mieszania gazów")]
     check(re.match(r"Przebieg 1 \(T = 4, N, ziarno \d+\) trwał ", plot.description), plot.description)
@@ -82,6 +89,7 @@ try:
     check((table.nRows, table.nColumns) == (1, 7), f"{table.nRows} x {table.nColumns}")
     check(table.getColumnHeader(0).name == "Przebieg", table.getColumnHeader(0).name)
     check(table.getAccessibleAt(0, 1).name == "4", "the run's temperature")
+    check(("label", "Zderzenia z cząsteczkami") in window, "the traced molecule's numbers")
     print("1 passed, 0 failed")
 finally:
     program.terminate()

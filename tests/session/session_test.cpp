@@ -238,3 +238,126 @@ TEST(Session, AnEndedSessionNeitherTicksNorTakesCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+// the recording and the clock of `ticks` animation ticks after Start, each of kSlowMotion
+// frames in slow motion
+struct Watched {
+  std::vector<measuring::TickRecord> ticks;
+  int elapsed;
+};
+
+Watched run_of(bool slow, int steps) {
+  Experiment experiment(2024, 0);
+  Session& session = experiment.session;
+  if (slow) session.Run(Command::kZwolnioneTempo, 0);
+  EXPECT_EQ(session.Checked(Command::kZwolnioneTempo), slow);
+  experiment.Run(Command::kStart, 0);
+  const int frames = slow ? steps * session::kSlowMotion : steps;
+  const double frame = run::kTickInterval;
+  for (int tick = 1; tick <= frames; ++tick) experiment.Advance(tick * frame);
+  return {session.recording().runs().back().ticks, experiment.state.elapsed};
+}
+
+TEST(Session, SlowMotionIsTheSameRunAtAQuarterOfTheSpeed) {
+  const Watched full = run_of(false, 120), slow = run_of(true, 120);
+  ASSERT_EQ(full.ticks.size(), 121u);
+  EXPECT_EQ(slow.ticks, full.ticks);
+  // the clock at the model's pace: four seconds of the page's time a second of the model's
+  EXPECT_EQ(full.elapsed, 3);
+  EXPECT_EQ(slow.elapsed, 3);
+}
+
+TEST(Session, SlowMotionDrawsAFrameOnTheWayAtEveryTick) {
+  Experiment experiment(7, 0);
+  Session& session = experiment.session;
+  session.Run(Command::kZwolnioneTempo, 0);
+  experiment.Run(Command::kStart, 0);
+  std::vector<drawing::Picture> frames;
+  for (int tick = 1; tick <= 8; ++tick) {
+    EXPECT_NE(experiment.Advance(tick * 33.0) & session::kFrameDrawn, 0);
+    frames.push_back(session.vessel());
+  }
+  for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_NE(frames[i], frames[i - 1]) << i;
+  EXPECT_EQ(session.recording().runs().back().ticks.size(), 3u);
+}
+
+TEST(Session, KrokIsOneTickOfTheRunWhileTheGasStandsStill) {
+  Experiment stepped(5, 0), ticked(5, 0);
+  EXPECT_FALSE(stepped.session.Enabled(Command::kKrok));
+  for (Experiment* experiment : {&stepped, &ticked}) experiment->Run(Command::kStart, 0);
+  for (int tick = 1; tick <= 30; ++tick) {
+    stepped.Advance(tick * 33.0);
+    ticked.Advance(tick * 33.0);
+  }
+  stepped.Run(Command::kPauza, 1000);
+  EXPECT_TRUE(stepped.session.Enabled(Command::kKrok));
+  for (int step = 0; step < 3; ++step) {
+    const int changes = stepped.Run(Command::kKrok, 1100 + step);
+    // drawn and described at once
+    EXPECT_EQ(changes, session::kFrameDrawn | session::kDescriptionsDue);
+  }
+  for (int tick = 31; tick <= 33; ++tick) ticked.Advance(tick * 33.0);
+  EXPECT_EQ(stepped.session.vessel(), ticked.session.vessel());
+  EXPECT_EQ(stepped.session.recording().runs().back().ticks,
+            ticked.session.recording().runs().back().ticks);
+  // the clock counts seconds of running, not steps: still 0 after 990 ms and three steps
+  EXPECT_EQ(stepped.state.elapsed, 0);
+  stepped.Run(Command::kKontynuacja, 2000);
+  EXPECT_FALSE(stepped.session.Enabled(Command::kKrok));
+}
+
+TEST(Session, AMoleculePickedIsTracedAndItsRunRecordsIt) {
+  Experiment experiment(3, 0);
+  Session& session = experiment.session;
+  const gas::TParticle twelfth = experiment.state.particles[12];
+  // beside the molecule's centre, within reach; far from any, nothing
+  EXPECT_NE(session.Pick(twelfth.x + 2 + 3, twelfth.y + 2, 0) & session::kFrameDrawn, 0);
+  ASSERT_TRUE(session.trace_facts());
+  const int picked = session.trace_facts()->molecule;
+  EXPECT_TRUE(session.Checked(Command::kSledzonaCzasteczka));
+  EXPECT_NE(session.frame_facts().traced, std::nullopt);
+  EXPECT_EQ(session.Pick(-100, -100, 0), 0);
+  EXPECT_EQ(session.trace_facts()->molecule, picked);
+
+  experiment.Run(Command::kStart, 0);
+  for (int tick = 1; tick <= 303; ++tick) experiment.Advance(tick * 33.0);
+  const measuring::TraceFacts facts = *session.trace_facts();
+  EXPECT_EQ(facts.ticks, 303);
+  EXPECT_GT(facts.distance, 100);
+  EXPECT_GT(facts.molecule_collisions, 0);
+  EXPECT_LE(facts.displacement, facts.distance);
+  EXPECT_NEAR(facts.theory(), 67.0, 0.05);
+  const measuring::RunRecord& run = session.recording().runs().back();
+  EXPECT_EQ(run.traced_from, 0);
+  ASSERT_EQ(run.traced.size(), run.ticks.size());
+  EXPECT_EQ(run.traced.back().molecule, picked);
+  EXPECT_EQ(run.traced.back().molecule_collisions, facts.molecule_collisions);
+  EXPECT_EQ(run.traced.back().wall_collisions, facts.wall_collisions);
+
+  // M moves on, the command lets it go
+  session.Run(Command::kNastepnaCzasteczka, 10000);
+  EXPECT_EQ(session.trace_facts()->molecule, picked % 76 + 1);
+  session.Run(Command::kSledzonaCzasteczka, 10000);
+  EXPECT_FALSE(session.trace_facts());
+  EXPECT_FALSE(session.Checked(Command::kSledzonaCzasteczka));
+}
+
+// the traced molecule counts the collisions the model makes, and changes no bit of the run
+TEST(Session, TracingChangesNothingInTheRun) {
+  Experiment traced(9, 0), plain(9, 0);
+  traced.session.Run(Command::kSledzonaCzasteczka, 0);
+  for (Experiment* experiment : {&traced, &plain}) {
+    experiment->Run(Command::kStart, 0);
+    for (int tick = 1; tick <= 200; ++tick) experiment->Advance(tick * 33.0);
+  }
+  EXPECT_EQ(traced.session.recording().runs().back().ticks,
+            plain.session.recording().runs().back().ticks);
+  EXPECT_TRUE(std::equal(traced.state.particles.begin(), traced.state.particles.end(),
+                         plain.state.particles.begin(), [](const auto& a, const auto& b) {
+                           return a.x == b.x && a.y == b.y && a.vx == b.vx && a.vy == b.vy;
+                         }));
+}
+
+}  // namespace

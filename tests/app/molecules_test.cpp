@@ -1,0 +1,94 @@
+// Seeing the molecules on the desktop: Krok by its key, the view's commands as checkable menu
+// items a screen reader hears the state of, and a molecule traced by a click on the vessel or by
+// its key, its numbers in the measurement window.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QTest>
+
+#include "accessibility_events.h"
+#include "app/unit1.h"
+
+namespace {
+
+void tick(TForm1& form, int ticks) {
+  for (int i = 0; i < ticks; ++i) form.Timer1Timer();
+}
+
+int recordedTicks(const TForm1& form) {
+  return static_cast<int>(form.session().recording().runs().back().ticks.size());
+}
+
+// the value the measurement window shows beside `name`
+QString traceValue(MeasurementWindow* window, const QString& name) {
+  for (int row = 0; row < window->TraceRows->rowCount(); ++row) {
+    auto* label =
+        qobject_cast<QLabel*>(window->TraceRows->itemAt(row, QFormLayout::LabelRole)->widget());
+    if (label && label->text() == name) {
+      return qobject_cast<QLabel*>(window->TraceRows->itemAt(row, QFormLayout::FieldRole)->widget())
+          ->text();
+    }
+  }
+  return {};
+}
+
+TEST(Molecules, KrokStepsThePausedGasByItsKey) {
+  TForm1 form(nullptr, {5});
+  QApplication::setActiveWindow(&form);
+  EXPECT_FALSE(form.Krok1->isEnabled());
+  form.Start1->trigger();
+  tick(form, 10);
+  form.Pauza1->trigger();
+  EXPECT_TRUE(form.Krok1->isEnabled());
+  const int before = recordedTicks(form);
+  for (int press = 0; press < 3; ++press) QTest::keyClick(&form, Qt::Key_Period);
+  EXPECT_EQ(recordedTicks(form), before + 3);
+  EXPECT_EQ(form.Krok1->shortcut(), QKeySequence(Qt::Key_Period));
+}
+
+TEST(Molecules, TheViewsCommandsAreOnOrOffForAScreenReader) {
+  TForm1 form(nullptr, {5});
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form.Widok1);
+  ASSERT_NE(menu, nullptr);
+  QAccessibleInterface* item = menu->child(0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(QAccessible::Name), "Zwolnione tempo");
+  EXPECT_TRUE(item->state().checkable);
+  EXPECT_FALSE(item->state().checked);
+  form.Zwolnionetempo1->trigger();
+  EXPECT_TRUE(form.Zwolnionetempo1->isChecked());
+  EXPECT_TRUE(item->state().checked);
+  EXPECT_TRUE(form.session().Checked(run::Command::kZwolnioneTempo));
+}
+
+TEST(Molecules, AMoleculeClickedIsTracedAndItsNumbersShown) {
+  const AccessibilityEvents listening;
+  TForm1 form(nullptr, {3});
+  QApplication::setActiveWindow(&form);
+  const gas::TParticle molecule = simulation.particles[20];
+  QTest::mouseClick(form.rys1, Qt::LeftButton, {},
+                    QPoint(static_cast<int>(molecule.x) + 2, static_cast<int>(molecule.y) + 2));
+  EXPECT_TRUE(form.Sledzonaczasteczka1->isChecked());
+  EXPECT_TRUE(form.rys1->accessibleDescription().contains("Śledzona cząsteczka: czerwona nr"))
+      << form.rys1->accessibleDescription().toStdString();
+  form.Wykresmieszania1->trigger();
+  MeasurementWindow* window = form.measurementWindow();
+  EXPECT_TRUE(window->TraceNone->isHidden());
+  const QString picked = traceValue(window, "Cząsteczka");
+  EXPECT_TRUE(picked.startsWith("czerwona nr ")) << picked.toStdString();
+  EXPECT_EQ(traceValue(window, "Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)"),
+            "67,0 px (n = 0,00066 cząsteczek/px², d = 8 px)");
+
+  // M moves on to the next molecule
+  QTest::keyClick(&form, Qt::Key_M);
+  window->refresh();
+  EXPECT_NE(traceValue(window, "Cząsteczka"), picked);
+  form.Sledzonaczasteczka1->trigger();
+  window->refresh();
+  EXPECT_FALSE(window->TraceNone->isHidden());
+}
+
+}  // namespace
