@@ -117,7 +117,8 @@ async function savedFile(page, save) {
     const [name] = readdirSync(folder);
     return { name, bytes: readFileSync(join(folder, name)) };
   } finally {
-    rmSync(folder, { recursive: true, force: true });
+    // the browser may still be tidying the folder up after the download
+    rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

@@ -1,9 +1,12 @@
 // make-screenshot: builds the program's main window on Qt's offscreen platform,
 // chooses "Start", lets the animation run and saves the window with its menu
 // bar as a PNG; or, with --measurements, runs the experiment of seed 2024 for a minute at
-// the temperatures 2, 4 and 8 in turn, tick by tick, and saves the measurement window.
+// the temperatures 2, 4 and 8 in turn, tick by tick, and saves the measurement window; or,
+// with --traced, follows a molecule of seed 2024 for ten seconds after Start and saves the
+// main window with its path.
 //   make-screenshot [file.png] [seconds]   (defaults: main-window.png, 10)
 //   make-screenshot --measurements [file.png]   (default: measurements.png)
+//   make-screenshot --traced [file.png]   (default: traced.png)
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -39,6 +42,18 @@ int measurements(const QString& path) {
   return saved ? 0 : 1;
 }
 
+// a molecule followed for ten seconds after Start
+int traced(const QString& path) {
+  constexpr int kTicks = 10 * 1000 / 33;
+  TForm1 window(nullptr, {2024});
+  window.Sledzonaczasteczka1->trigger();
+  window.Start1->trigger();
+  for (int tick = 0; tick < kTicks; ++tick) window.Timer1Timer();
+  const bool saved = window.grab().save(path, "PNG");
+  if (!saved) std::fprintf(stderr, "make-screenshot: could not write %s\n", qPrintable(path));
+  return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +64,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--measurements")) {
     return measurements(argc > 2 ? QString::fromLocal8Bit(argv[2])
                                  : QStringLiteral("measurements.png"));
+  }
+  if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--traced")) {
+    return traced(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("traced.png"));
   }
   const QString path =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main-window.png");

@@ -4,11 +4,15 @@
 // "Start", lets it run and saves the window. With --measurements, as make-screenshot does for
 // the desktop, it runs the experiment of seed 2024 for a minute at the temperatures 2, 4 and 8
 // in turn on a stood-still clock, tick by tick, and saves the measurement panel after them.
+// With --traced, it follows a molecule of seed 2024 for ten seconds after Start and saves the
+// page with the measurement panel open beside the window.
 // Needs the page (scripts/web.sh) and tests/web's packages (cd tests/web && npm ci).
 //   node tools/screenshot/page_screenshot.mjs [file.png] [seconds] [language] [WIDTHxHEIGHT]
 //   (defaults: docs/page.png, 10, pl, 1366x768)
 //   node tools/screenshot/page_screenshot.mjs --measurements [file.png] [language]
 //   (defaults: page-measurements.png, pl)
+//   node tools/screenshot/page_screenshot.mjs --traced [file.png] [language]
+//   (defaults: page-traced.png, pl)
 import { setTimeout as sleep } from 'node:timers/promises';
 import { advance, withBrowser, open } from '../../tests/web/browser.mjs';
 
@@ -47,9 +51,28 @@ async function measurements(path, language) {
   });
 }
 
+// a molecule followed for ten seconds after Start, its numbers beside the window
+async function traced(path, language) {
+  await withBrowser({ language, width: 1920, height: 1080 }, async (browser) => {
+    const page = await open(browser, '?seed=2024', { fakeClock: true });
+    await page.evaluate(() => {
+      document.getElementById('trace-item').click();
+      document.getElementById('start-item').click();
+      document.getElementById('plot-item').click();
+    });
+    await advance(page, 10 * 1000);
+    await page.waitForFunction(() => document.getElementById('plot').complete);
+    await page.mouse.move(1916, 1076);
+    await page.screenshot({ path });
+  });
+}
+
 const [first, ...rest] = process.argv.slice(2);
 let path;
-if (first === '--measurements') {
+if (first === '--traced') {
+  path = rest[0] ?? 'page-traced.png';
+  await traced(path, rest[1] ?? 'pl');
+} else if (first === '--measurements') {
   const [language = 'pl'] = rest.slice(1);
   path = rest[0] ?? 'page-measurements.png';
   await measurements(path, language);
