@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures, under Xvfb, the CPU share of one core that the running program
-# uses while animating 152 particles after "Start", then with the measurement
-# window open beside it as well, beside the repaint floor, and the time from
-# launch to the first frame on screen.
+# uses while animating 152 particles after "Start", then with a molecule traced
+# (the key M), then in slow motion as well, then with the measurement window open
+# beside it as well, beside the repaint floor, and the time from launch to the
+# first frame on screen.
 # Usage: bench/app/cpu_share.sh [build dir, default build/release] [seconds, default 20]
 #        [PNG path: a screenshot of the program at the end, to check the clicks took]
 # Needs xvfb, xdotool and ImageMagick (import).
@@ -50,8 +51,16 @@ measure() {
   xdotool mousemove --window "$window" 18 $((menu_height / 2)) click 1
   sleep 1
   echo "program, 152 particles after Start: $(share "$pid") % of one core"
-  # Pomiary, then Wykres mieszania, by keyboard: the bar starts on Pauza and wraps round
   xdotool windowfocus --sync "$window"
+  xdotool key m
+  sleep 1
+  echo "with a molecule traced: $(share "$pid") % of one core"
+  # Widok, then Zwolnione tempo, by keyboard: the bar starts on Pauza and wraps round past
+  # the disabled Start
+  xdotool key F10 Left Left Left Down Return
+  sleep 1
+  echo "and in slow motion: $(share "$pid") % of one core"
+  # Pomiary, then Wykres mieszania
   xdotool key F10 Left Left Down Return
   if xdotool search --sync --onlyvisible --name "^Pomiary mieszania$" > /dev/null; then
     sleep 1

@@ -1,5 +1,6 @@
 // Measures the CPU share of one core that headless chromium's renderer uses while the page
-// animates 152 particles (2N, then Start), then with the measurements open beside it as well,
+// animates 152 particles (2N, then Start), with a molecule traced (the key M) and in slow
+// motion as well, then, on a wider screen, with the measurements open beside it as well,
 // beside a bare page that redraws a 480 x 240 canvas every 33 ms (bare_canvas.html), and prints
 // them and their ratios. The renderer's figure sums
 // every renderer process (the idle ones cost nothing); "all" adds the browser, GPU and utility
@@ -68,8 +69,9 @@ async function share(browser, page) {
   };
 }
 
-// the page animating 2N in a browser of `size`; with `measurements`, then with them open too
-async function measurePage(size, measurements = false) {
+// the page animating 2N in a browser of `size`; with `views`, then with a molecule traced and
+// then in slow motion too; with `measurements`, then with them open too
+async function measurePage(size, { views = false, measurements = false } = {}) {
   const browser = await launch(size);
   try {
     const page = await open(browser);
@@ -84,6 +86,16 @@ async function measurePage(size, measurements = false) {
     if (clockAfter === clockBefore) throw new Error(`the clock stood at ${clockAfter}`);
     const particles = await page.$eval('input[type="radio"]:checked', (radio) => radio.value);
     if (particles !== '1') throw new Error('2N is not chosen');
+    // a page from before the view's commands has none to choose
+    if (views && (await page.$('#view-item'))) {
+      await page.keyboard.press('m');
+      await sleep(1000);
+      result.traced = await share(browser, page);
+      await page.locator('::-p-aria([name="Widok"][role="menuitem"])').click();
+      await page.locator('::-p-aria([name="Zwolnione tempo"][role="menuitemcheckbox"])').click();
+      await sleep(1000);
+      result.slow = await share(browser, page);
+    }
     // a page from before the measurements has none to open
     if (!measurements || !(await page.$('#measurements-item'))) return result;
     await page.locator('::-p-aria([name="Pomiary"][role="menuitem"])').click();
@@ -112,10 +124,12 @@ async function measureBare() {
 const format = (value) => value.toFixed(1).padStart(5);
 const ratios = [];
 const openRatios = [];
+const tracedRatios = [];
+const slowRatios = [];
 for (let round = 1; round <= rounds; ++round) {
-  const page = await measurePage(VIEWPORT);
+  const page = await measurePage(VIEWPORT, { views: true });
   const bare = await measureBare();
-  const screen = await measurePage(SCREEN, true);
+  const screen = await measurePage(SCREEN, { measurements: true });
   ratios.push(page.renderers / bare.renderers);
   if (screen.open) openRatios.push(screen.open.renderers / screen.renderers);
   const line = (name, figures) =>
@@ -123,6 +137,12 @@ for (let round = 1; round <= rounds; ++round) {
     ` ${figures.fps.toFixed(1)} frames/s`;
   console.log(`round ${round}`);
   console.log(line('  page animating 2N', page));
+  if (page.traced) {
+    console.log(line('  a molecule traced', page.traced));
+    console.log(line('  and slow motion  ', page.slow));
+    tracedRatios.push(page.traced.renderers / bare.renderers);
+    slowRatios.push(page.slow.renderers / bare.renderers);
+  }
   console.log(line('  bare canvas      ', bare));
   console.log(
     `  ratio: renderer ${(page.renderers / bare.renderers).toFixed(2)},` +
@@ -143,6 +163,10 @@ function summary(values) {
     : '');
 }
 console.log(`renderer's CPU share, page / bare canvas: ${summary(ratios)}`);
+if (tracedRatios.length) {
+  console.log(`  with a molecule traced: ${summary(tracedRatios)}`);
+  console.log(`  and slow motion: ${summary(slowRatios)}`);
+}
 if (openRatios.length) {
   console.log(`renderer's CPU share, measurements open / closed: ${summary(openRatios)}`);
 }
