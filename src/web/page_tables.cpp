@@ -43,8 +43,9 @@ constexpr Named<text::Mark> kMarks[] = {{"none", text::Mark::None},
                                         {"link", text::Mark::Link}};
 
 // the pictures' numbers: the place here
-constexpr Named<const drawing::Picture& (session::Session::*)() const> kPictures[] = {
-    {"vessel", &session::Session::vessel}, {"speeds", &session::Session::speeds}};
+constexpr Named<const drawing::Picture& (*)(const session::Session&)> kPictures[] = {
+    {"vessel", [](const session::Session& s) -> const drawing::Picture& { return s.vessel(); }},
+    {"speeds", [](const session::Session& s) -> const drawing::Picture& { return s.speeds(); }}};
 
 using namespace text;
 // the texts the page shows outside its menu bar, by the names its document gives them
@@ -175,7 +176,7 @@ std::string numbers_json(const session::Session& session) {
             numbered(kPictures, [](std::size_t i, const auto& e) { return place(i, e); }));
   add_group(json, "interval", {{"measurements", static_cast<int>(session::kMeasurementsInterval)}});
   for (const auto& [name, shown] : kPictures) {
-    const drawing::Picture& drawn = (session.*shown)();
+    const drawing::Picture& drawn = shown(session);
     add_group(json, name, {{"width", drawn.width()}, {"height", drawn.height()}});
   }
   json += '}';
@@ -233,8 +234,10 @@ int state_number(const session::Session& session, int what) {
 }
 
 const drawing::Picture* picture(const session::Session& session, int number) {
-  if (number < 0 || number >= picture_count()) return nullptr;
-  return &(session.*kPictures[number].value)();
+  for (std::size_t i = 0; i < std::size(kPictures); ++i) {
+    if (static_cast<int>(i) == number) return &kPictures[i].value(session);
+  }
+  return nullptr;
 }
 
 int picture_count() { return static_cast<int>(std::size(kPictures)); }
