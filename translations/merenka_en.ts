@@ -61,7 +61,7 @@ chooses another. The window needs a graphical desktop.</translation>
         <translation>CODE</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="112"/>
+        <location filename="../src/app/command_line.cpp" line="113"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -70,37 +70,42 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="119"/>
+        <location filename="../src/app/command_line.cpp" line="120"/>
+        <source>nieznana opcja „%1”.</source>
+        <translation>unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="124"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="126"/>
+        <location filename="../src/app/command_line.cpp" line="131"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>the seed &apos;%1&apos; is not a whole number from 0 to %2 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="136"/>
+        <location filename="../src/app/command_line.cpp" line="140"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>the temperature &apos;%1&apos; is not a whole number from %2 to %3 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="149"/>
+        <location filename="../src/app/command_line.cpp" line="152"/>
         <source>liczba cząstek „%1” to ani %2, ani %3.</source>
         <translation>the particle count &apos;%1&apos; is neither %2 nor %3.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="159"/>
+        <location filename="../src/app/command_line.cpp" line="161"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>the program does not speak the language &apos;%1&apos;; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="170"/>
+        <location filename="../src/app/command_line.cpp" line="172"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="179"/>
+        <location filename="../src/app/command_line.cpp" line="181"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -851,7 +856,7 @@ arising from its use.</translation>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="74"/>
+        <location filename="../src/text/program_texts.h" line="75"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Traced molecule: %1, %2; collisions with molecules: %3, with walls: %4.</translation>
     </message>

@@ -62,7 +62,7 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
         <translation>КОД</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="112"/>
+        <location filename="../src/app/command_line.cpp" line="113"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -71,37 +71,42 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="119"/>
+        <location filename="../src/app/command_line.cpp" line="120"/>
+        <source>nieznana opcja „%1”.</source>
+        <translation>невідомий параметр «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="124"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="126"/>
+        <location filename="../src/app/command_line.cpp" line="131"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>зерно «%1» не є цілим числом від 0 до %2, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="136"/>
+        <location filename="../src/app/command_line.cpp" line="140"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>температура «%1» не є цілим числом від %2 до %3, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="149"/>
+        <location filename="../src/app/command_line.cpp" line="152"/>
         <source>liczba cząstek „%1” to ani %2, ani %3.</source>
         <translation>кількість молекул «%1» не дорівнює ні %2, ні %3.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="159"/>
+        <location filename="../src/app/command_line.cpp" line="161"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>програма не знає мови «%1»; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="170"/>
+        <location filename="../src/app/command_line.cpp" line="172"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Використання: %1 [параметри]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="179"/>
+        <location filename="../src/app/command_line.cpp" line="181"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -853,7 +858,7 @@ wynikłe z jego użycia.</source>
         <translation>Середня швидкість: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="74"/>
+        <location filename="../src/text/program_texts.h" line="75"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Відстежувана молекула: %1, %2; зіткнення з молекулами: %3, зі стінками: %4.</translation>
     </message>

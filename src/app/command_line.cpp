@@ -105,6 +105,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   }
 
   CommandLineOutcome outcome;
+  // every message fills its placeholders in one step: a value quoted in it may hold "%1" itself
   const auto mistake = [&](const QString& what) {
     outcome.openWindow = false;
     outcome.exitStatus = 2;
@@ -114,10 +115,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
             .arg(QString::fromLatin1(kProgramName), what);
     return outcome;
   };
-  if (!parser.parse(arguments)) return mistake(parser.errorText());
+  if (!parser.parse(arguments)) {
+    if (parser.unknownOptionNames().isEmpty()) return mistake(parser.errorText());
+    return mistake(QCoreApplication::translate("CommandLine", "nieznana opcja „%1”.")
+                       .arg(quoted(parser.unknownOptionNames().first())));
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return mistake(QCoreApplication::translate("CommandLine", "nieoczekiwany argument „%1”.")
-                       .arg(parser.positionalArguments().first()));
+                       .arg(quoted(parser.positionalArguments().first())));
   }
   for (const QString& text : parser.values(seed)) {
     outcome.settings.seed = run::parse_seed(text.toStdString());
@@ -126,8 +131,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
           QCoreApplication::translate(
               "CommandLine",
               "ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.")
-              .arg(quoted(text))
-              .arg(run::kMaxSeed));
+              .arg(quoted(text), QString::number(run::kMaxSeed)));
     }
   }
   for (const QString& text : parser.values(temperature)) {
@@ -136,9 +140,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
       return mistake(QCoreApplication::translate("CommandLine",
                                                  "temperatura „%1” nie jest liczbą całkowitą od "
                                                  "%2 do %3 zapisaną samymi cyframi.")
-                         .arg(quoted(text))
-                         .arg(run::kMinTemperature)
-                         .arg(run::kMaxTemperature));
+                         .arg(quoted(text), QString::number(run::kMinTemperature),
+                              QString::number(run::kMaxTemperature)));
     }
     outcome.settings.temperature = *value;
   }
@@ -147,9 +150,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
     if (!choice) {
       return mistake(
           QCoreApplication::translate("CommandLine", "liczba cząstek „%1” to ani %2, ani %3.")
-              .arg(quoted(text))
-              .arg(run::kParticleCounts[0])
-              .arg(run::kParticleCounts[1]));
+              .arg(quoted(text), QString::number(run::kParticleCounts[0]),
+                   QString::number(run::kParticleCounts[1])));
     }
     outcome.settings.particle_choice = *choice;
   }

@@ -14,12 +14,19 @@ const core = (function () {
   // a string the core returns, or null for none
   const fromCore = function (pointer) { return pointer ? UTF8ToString(pointer) : null; };
   const json = function (pointer) { return JSON.parse(fromCore(pointer)); };
+  // a value of the address as the core takes it, its bytes and their number, so that a NUL
+  // inside reaches it; null for none
+  const bytes = function (value) {
+    const encoded = new TextEncoder().encode(value === null ? '' : value);
+    return [encoded, value === null ? -1 : encoded.length];
+  };
 
   return {
     now: now,
     chooseLanguage: function (preferred, translated, asked) {
       return fromCore(Module.ccall('merenka_choose_language', 'number',
-                                   ['string', 'string', 'string'], [preferred, translated, asked]));
+                                   ['string', 'string', 'array', 'number'],
+                                   [preferred, translated].concat(bytes(asked))));
     },
     languageRefused: function () { return fromCore(Module._merenka_language_refused()); },
     addTranslation: function (entry) {
@@ -29,8 +36,11 @@ const core = (function () {
     // opens the experiment with the settings' values (null where the address gives none), in
     // the order of settingNames; returns what the page says of each value not taken
     open: function (values) {
-      return json(Module.ccall('merenka_open', 'number', ['string', 'string', 'string', 'number'],
-                               values.concat(now())));
+      const given = [].concat.apply([], values.map(bytes));
+      return json(Module.ccall('merenka_open', 'number',
+                               given.map(function (_, i) { return i % 2 ? 'number' : 'array'; })
+                                 .concat('number'),
+                               given.concat(now())));
     },
     repeatSettings: function () { return json(Module._merenka_repeat_settings()); },
     numbers: function () { return json(Module._merenka_numbers()); },

@@ -23,6 +23,7 @@
 #include "text/description_text.h"
 #include "text/language.h"
 #include "text/program_texts.h"
+#include "text/quoted.h"
 #include "text/table_catalog.h"
 #include "views/view_descriptions.h"
 #include "web/canvas_pixels.h"
@@ -72,6 +73,13 @@ const char* give(std::string text) {
   return answer.c_str();
 }
 
+// a value of the page's address as the script hands it over: its UTF-8 bytes and their number,
+// so that a NUL inside is part of it; a negative length for none
+std::optional<std::string_view> given(const char* bytes, int length) {
+  if (length < 0) return std::nullopt;
+  return std::string_view(bytes, static_cast<std::size_t>(length));
+}
+
 }  // namespace
 
 extern "C" {
@@ -113,14 +121,14 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_trace_rows() {
   return give(web::pairs_json(rows));
 }
 
-/// The language the page speaks: `asked` (the address's, may be null) when it is one the program
-/// speaks, Polish or one of the comma-separated `translated`; otherwise the first of the
-/// comma-separated `preferred` (the browser's languages) that it speaks, Polish when none is
-/// (see text::choose_language). A language asked for and not spoken is refused (see
-/// merenka_language_refused).
+/// The language the page speaks: `asked` (the address's, `asked_length` bytes, none when
+/// negative) when it is one the program speaks, Polish or one of the comma-separated
+/// `translated`; otherwise the first of the comma-separated `preferred` (the browser's
+/// languages) that it speaks, Polish when none is (see text::choose_language). A language asked
+/// for and not spoken is refused (see merenka_language_refused).
 EMSCRIPTEN_KEEPALIVE const char* merenka_choose_language(const char* preferred,
-                                                         const char* translated,
-                                                         const char* asked) {
+                                                         const char* translated, const char* asked,
+                                                         int asked_length) {
   const auto list = [](const char* csv) {
     std::vector<std::string> items;
     std::string_view rest = csv ? csv : "";
@@ -134,11 +142,11 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_choose_language(const char* preferred,
   };
   const std::vector<std::string> spoken = list(translated);
   spoken_codes = text::language_codes(spoken);
-  if (asked) {
-    if (const std::optional<std::string> offered = text::offered_language(asked, spoken)) {
+  if (const std::optional<std::string_view> code = given(asked, asked_length)) {
+    if (const std::optional<std::string> offered = text::offered_language(*code, spoken)) {
       return give(*offered);
     }
-    refused_language = asked;
+    refused_language = *code;
   }
   return give(text::choose_language(list(preferred), spoken));
 }
@@ -147,8 +155,8 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_choose_language(const char* preferred,
 /// the page's language; null when none was refused.
 EMSCRIPTEN_KEEPALIVE const char* merenka_language_refused() {
   if (refused_language.empty()) return nullptr;
-  return give(
-      text::arg(catalog.translate(text::page::kLanguageRefused), {refused_language, spoken_codes}));
+  return give(text::arg(catalog.translate(text::page::kLanguageRefused),
+                        {text::isolated(text::quoted_value(refused_language)), spoken_codes}));
 }
 
 /// Files `translation` as the text of the page's language for `source` in `context`.
@@ -165,12 +173,17 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_setting_names() {
               web::json_string(run::kParticlesName) + "]");
 }
 
-/// Opens the experiment with the settings written in `seed`, `temperature` and `particles`
-/// (see web::address_settings) and draws its first frame at once. Returns, as a JSON array, what
-/// the page says of each setting not used, in the page's language.
-EMSCRIPTEN_KEEPALIVE const char* merenka_open(const char* seed, const char* temperature,
-                                              const char* particles, double now) {
-  web::AddressSettings taken = web::address_settings(seed, temperature, particles, catalog);
+/// Opens the experiment with the settings written in `seed`, `temperature` and `particles`, each
+/// of the length after it, none when negative (see web::address_settings), and draws its first
+/// frame at once. Returns, as a JSON array, what the page says of each setting not used, in the
+/// page's language.
+EMSCRIPTEN_KEEPALIVE const char* merenka_open(const char* seed, int seed_length,
+                                              const char* temperature, int temperature_length,
+                                              const char* particles, int particles_length,
+                                              double now) {
+  web::AddressSettings taken =
+      web::address_settings(given(seed, seed_length), given(temperature, temperature_length),
+                            given(particles, particles_length), catalog);
   experiment.emplace(taken.settings, now);
   return give(std::move(taken.refused));
 }

@@ -277,35 +277,41 @@ std::string description_json(const std::vector<std::vector<text::MarkedRun>>& pa
   return json;
 }
 
-AddressSettings address_settings(const char* seed, const char* temperature, const char* particles,
+AddressSettings address_settings(std::optional<std::string_view> seed,
+                                 std::optional<std::string_view> temperature,
+                                 std::optional<std::string_view> particles,
                                  const text::Catalog& catalog) {
   AddressSettings taken;
   std::vector<std::string> refused;
+  // a value as a notice quotes it; text::arg fills every placeholder at once, so that a value
+  // holding "%2" stays as it is
+  const auto quote = [](std::string_view value) {
+    return text::isolated(text::quoted_value(value));
+  };
   if (seed) {
-    taken.settings.seed = run::parse_seed(seed);
+    taken.settings.seed = run::parse_seed(*seed);
     if (!taken.settings.seed) {
       refused.push_back(text::arg(catalog.translate(page::kSeedRefused),
-                                  {text::quoted_value(seed), std::to_string(run::kMaxSeed)}));
+                                  {quote(*seed), std::to_string(run::kMaxSeed)}));
     }
   }
   if (temperature) {
-    if (const std::optional<int> value = run::parse_temperature(temperature)) {
+    if (const std::optional<int> value = run::parse_temperature(*temperature)) {
       taken.settings.temperature = *value;
     } else {
       refused.push_back(text::arg(
           catalog.translate(page::kTemperatureRefused),
-          {text::quoted_value(temperature), std::to_string(run::kMinTemperature),
+          {quote(*temperature), std::to_string(run::kMinTemperature),
            std::to_string(run::kMaxTemperature), std::to_string(taken.settings.temperature)}));
     }
   }
   if (particles) {
-    if (const std::optional<int> choice = run::parse_particles(particles)) {
+    if (const std::optional<int> choice = run::parse_particles(*particles)) {
       taken.settings.particle_choice = *choice;
     } else {
-      refused.push_back(
-          text::arg(catalog.translate(page::kParticlesRefused),
-                    {text::quoted_value(particles), std::to_string(run::kParticleCounts[0]),
-                     std::to_string(run::kParticleCounts[1])}));
+      refused.push_back(text::arg(catalog.translate(page::kParticlesRefused),
+                                  {quote(*particles), std::to_string(run::kParticleCounts[0]),
+                                   std::to_string(run::kParticleCounts[1])}));
     }
   }
   taken.refused = strings_json(refused);

@@ -3,6 +3,7 @@
 // C++, built and tested natively; page_exports.cpp only passes it through.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,10 +62,13 @@ struct AddressSettings {
   std::string refused;  ///< a JSON array of sentences in the catalogue's language
 };
 
-/// The settings written in `seed`, `temperature` and `particles` (UTF-8, each null when the
-/// address gives none): each that is not valid (see run::parse_seed and the others) is not
-/// taken, the experiment starting as without it, and is said to be so, quoted shortened.
-AddressSettings address_settings(const char* seed, const char* temperature, const char* particles,
+/// The settings written in `seed`, `temperature` and `particles` (UTF-8, whole, a NUL inside
+/// included; each empty when the address gives none): each that is not valid (see
+/// run::parse_seed and the others) is not taken, the experiment starting as without it, and is
+/// said to be so, quoted shortened and isolated (see text::isolated).
+AddressSettings address_settings(std::optional<std::string_view> seed,
+                                 std::optional<std::string_view> temperature,
+                                 std::optional<std::string_view> particles,
                                  const text::Catalog& catalog);
 
 /// (name, value) pairs as a JSON array of [name, value] arrays.

@@ -87,14 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              2,
              {},
-             {"Nieznana opcja \"fullscreen\"", "Polecenie „merenka-w-gazach --help”"}},
+             {"merenka-w-gazach: nieznana opcja „fullscreen”.",
+              "Polecenie „merenka-w-gazach --help”"}},
         Case{"UnknownOptionEnglish",
              "en",
              {"-x"},
              false,
              2,
              {},
-             {"Unknown option 'x'", "Try 'merenka-w-gazach --help'"}},
+             {"merenka-w-gazach: unknown option 'x'.", "Try 'merenka-w-gazach --help'"}},
+        Case{"UnknownOptionUkrainian",
+             "uk",
+             {"--%1"},
+             false,
+             2,
+             {},
+             {"merenka-w-gazach: невідомий параметр «%1»."}},
         Case{"ArgumentPolish",
              "pl",
              {"lesson.txt"},
@@ -151,8 +159,10 @@ TEST_P(Setting, IsTakenOnlyAsWritten) {
   if (c.accepted) {
     EXPECT_EQ(outcome.settings, c.settings);
   } else {
-    // the message quotes the value as given
-    EXPECT_TRUE(outcome.error.contains("„" + c.arguments.last() + "”"))
+    // the message quotes the value as given, and nothing in it is taken for a placeholder
+    const QString value = "„" + c.arguments.last() + "”";
+    EXPECT_TRUE(outcome.error.contains(value)) << outcome.error.toStdString();
+    EXPECT_FALSE(QString(outcome.error).remove(value).contains(u'%'))
         << outcome.error.toStdString();
   }
 }
@@ -182,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"ArabicIndicDigits", {"--seed", "١٢"}, false, {}},
         SettingCase{"TrailingLetters", {"--seed", "12abc"}, false, {}},
         SettingCase{"GoodThenBad", {"--seed", "1", "--seed", "x"}, false, {}},
+        // a value holding a placeholder of the message itself
+        SettingCase{"SeedPercentOne", {"--seed", "%1"}, false, {}},
+        SettingCase{"SeedPercentTwo", {"--seed", "%2"}, false, {}},
+        SettingCase{"TemperaturePercentTwo", {"--temperature", "%2"}, false, {}},
+        SettingCase{"TemperaturePercentLOne", {"--temperature", "%L1"}, false, {}},
+        SettingCase{"ParticlesPercentOne", {"--particles", "%1"}, false, {}},
+        SettingCase{"ParticlesPercentPercent", {"--particles", "%%1"}, false, {}},
+        SettingCase{"ParticlesPercentZeros", {"--particles", "%00"}, false, {}},
         SettingCase{
             "Lowest", {"--temperature", "2"}, true, {.seed = std::nullopt, .temperature = 2}},
         SettingCase{
@@ -219,12 +237,27 @@ TEST(CommandLineSettings, ALongOrControlValueIsQuotedShortened) {
   const QString hundredKilobytes(100000, u'7');
   for (const QStringList& arguments :
        {QStringList{"--seed", hundredKilobytes}, QStringList{"--particles", hundredKilobytes},
-        QStringList{"--temperature", "\x1b]0;x\x07" + hundredKilobytes}}) {
+        QStringList{"--temperature", "\x1b]0;x\x07" + hundredKilobytes},
+        QStringList{hundredKilobytes}, QStringList{"--", hundredKilobytes},
+        QStringList{"--" + hundredKilobytes}, QStringList{"--language", hundredKilobytes}}) {
     const CommandLineOutcome outcome = read(arguments);
     EXPECT_EQ(outcome.exitStatus, 2);
     EXPECT_LT(outcome.error.size(), 400) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.contains(u'…'));
     EXPECT_FALSE(outcome.error.contains(QChar(0x1b)));
+  }
+}
+
+// a direction control would turn the rest of the message around in a terminal that obeys it
+TEST(CommandLineSettings, ADirectionControlIsShownAsReplaced) {
+  for (const QStringList& arguments :
+       {QStringList{"--seed", "\u202Eabc"}, QStringList{"\u2067x"}, QStringList{"--\u202Dy"}}) {
+    const CommandLineOutcome outcome = read(arguments);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_TRUE(outcome.error.contains(QChar(0xFFFD))) << outcome.error.toStdString();
+    for (const QChar control : {QChar(0x202E), QChar(0x2067), QChar(0x202D)}) {
+      EXPECT_FALSE(outcome.error.contains(control)) << outcome.error.toStdString();
+    }
   }
 }
 

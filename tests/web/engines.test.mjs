@@ -96,6 +96,28 @@ for (const engine of ENGINES) {
     });
   });
 
+  test(`${engine}: a hostile address is refused whole, quoted apart from the sentence`,
+       async () => {
+    // a NUL inside, a placeholder of the sentence, a right-to-left override, a flood
+    const query = '?seed=5%00abc&temperature=%252&particles=%E2%80%AE152&lang=' +
+                  `${'7'.repeat(300)}%E2%80%AE`;
+    await withPage(engine, { query }, async (page) => {
+      const notices = await page.evaluate(() => [...document.querySelectorAll('[role="status"]')]
+        .map((notice) => notice.textContent).filter((said) => said !== ''));
+      assert.deepEqual(notices, [
+        'Ziarno „\u20685\uFFFDabc\u2069” z adresu strony nie zostało użyte: ziarno to liczba ' +
+        'całkowita od 0 do 4294967295 zapisana samymi cyframi. Ten eksperyment losuje cząstki ' +
+        'z zegara.' +
+        'Temperatura „\u2068%2\u2069” z adresu strony nie została użyta: temperatura to liczba ' +
+        'całkowita od 2 do 8 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze 4.' +
+        'Liczba cząstek „\u2068\uFFFD152\u2069” z adresu strony nie została użyta: może to ' +
+        'być 76 (N) albo 152 (2N). Ten eksperyment zaczyna z liczbą cząstek N.',
+        `Języka „\u2068${'7'.repeat(40)}…\u2069” z adresu strony program nie zna; kody ` +
+        'języków, które zna: pl, en, uk.',
+      ]);
+    });
+  });
+
   test(`${engine}: the measurements of a run, and the file saved, are the desktop's`,
        async () => {
     await withPage(engine, { query: '?seed=11', fakeClock: true }, async (page) => {

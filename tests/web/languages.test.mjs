@@ -53,15 +53,25 @@ test('the languages under the window, each in its own, switch and keep the seed'
 });
 
 test('a language the program does not speak is refused where it is seen', async () => {
-  for (const { accept, says } of [
-    { accept: 'de', says: 'Języka „de” z adresu strony program nie zna; kody języków, które ' +
-                          'zna: pl, en, uk.' },
-    { accept: 'uk', says: 'Мови «de» з адреси сторінки програма не знає; коди мов, які вона ' +
-                          'знає: pl, en, uk.' },
+  for (const { accept, query, says } of [
+    { accept: 'de', query: '?lang=de',
+      says: 'Języka „\u2068de\u2069” z adresu strony program nie zna; kody języków, które ' +
+            'zna: pl, en, uk.' },
+    { accept: 'uk', query: '?lang=de',
+      says: 'Мови «\u2068de\u2069» з адреси сторінки програма не знає; коди мов, які вона ' +
+            'знає: pl, en, uk.' },
+    // a NUL inside the code: refused whole, not taken as English
+    { accept: 'de', query: '?lang=en%00x',
+      says: 'Języka „\u2068en\uFFFDx\u2069” z adresu strony program nie zna; kody języków, ' +
+            'które zna: pl, en, uk.' },
+    // a flood, quoted shortened
+    { accept: 'de', query: `?lang=${'7'.repeat(300)}`,
+      says: `Języka „\u2068${'7'.repeat(40)}…\u2069” z adresu strony program nie zna; kody ` +
+            'języków, które zna: pl, en, uk.' },
   ]) {
     await withBrowser({ language: accept }, async (browser) => {
       const messages = [];
-      const page = await open(browser, '?lang=de', { fakeClock: true, messages });
+      const page = await open(browser, query, { fakeClock: true, messages });
       const notice = await mustFind(page, 'status');
       assert.equal(await notice.evaluate((element) => element.textContent), says);
       assert.equal(messages.filter((m) => m.type === 'warn').length, 1);

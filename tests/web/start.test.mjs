@@ -21,20 +21,32 @@ test('a setting that is not one is refused on the page, quoted, in the page\'s l
      async () => {
   const cases = [
     { accept: 'de', query: '?seed=12x',
-      says: /^Ziarno „12x” z adresu strony nie zostało użyte: .*od 0 do 4294967295/ },
-    { accept: 'de', query: '?seed=-1', says: /^Ziarno „-1” / },
+      says: /^Ziarno „\u206812x\u2069” z adresu strony nie zostało użyte: .*od 0 do 4294967295/ },
+    { accept: 'de', query: '?seed=-1', says: /^Ziarno „\u2068-1\u2069” / },
     { accept: 'en-US', query: '?seed=4294967296',
-      says: /^The seed “4294967296” in the page's address was not used: .*from 0 to 4294967295/ },
+      says: /^The seed “\u20684294967296\u2069” in the page's address was not used: .*from 0 to 4294967295/ },
     { accept: 'de', query: '?temperature=9',
-      says: /^Temperatura „9” z adresu strony nie została użyta: .*od 2 do 8.* 4\.$/ },
+      says: /^Temperatura „\u20689\u2069” z adresu strony nie została użyta: .*od 2 do 8.* 4\.$/ },
     { accept: 'en-US', query: '?temperature=9',
-      says: /^The temperature “9” in the page's address was not used: .*from 2 to 8.* 4\.$/ },
-    { accept: 'uk', query: '?temperature=9', says: /^Температур\S* «9» .* 2 .* 8.* 4\.$/ },
+      says: /^The temperature “\u20689\u2069” in the page's address was not used: .*from 2 to 8.* 4\.$/ },
+    { accept: 'uk', query: '?temperature=9', says: /^Температур\S* «\u20689\u2069» .* 2 .* 8.* 4\.$/ },
     { accept: 'en-US', query: '?particles=2N',
-      says: /^The particle count “2N” in the page's address was not used: .*76 \(N\) or 152/ },
-    { accept: 'de', query: '?temperature=', says: /^Temperatura „” / },
+      says: /^The particle count “\u20682N\u2069” in the page's address was not used: .*76 \(N\) or 152/ },
+    { accept: 'de', query: '?temperature=', says: /^Temperatura „\u2068\u2069” / },
     { accept: 'de', query: `?particles=${encodeURIComponent('<img src=x onerror=alert(1)>')}`,
-      says: /^Liczba cząstek „<img src=x onerror=alert\(1\)>” / },
+      says: /^Liczba cząstek „\u2068<img src=x onerror=alert\(1\)>\u2069” / },
+    // the whole value, a NUL inside too, is refused and quoted
+    { accept: 'de', query: '?seed=5%00abc', says: /^Ziarno „\u20685\uFFFDabc\u2069” / },
+    { accept: 'de', query: '?temperature=6%00x', says: /^Temperatura „\u20686\uFFFDx\u2069” / },
+    { accept: 'de', query: '?particles=152%00x', says: /^Liczba cząstek „\u2068152\uFFFDx\u2069” / },
+    // a placeholder of the sentence in the value stays as typed, and the sentence whole
+    { accept: 'de', query: '?seed=%251', says: /^Ziarno „\u2068%1\u2069” .* od 0 do 4294967295 / },
+    { accept: 'en-US', query: '?temperature=%25L1',
+      says: /^The temperature “\u2068%L1\u2069” .*from 2 to 8.* 4\.$/ },
+    { accept: 'de', query: '?particles=%25%252', says: /^Liczba cząstek „\u2068%%2\u2069” .* 76 \(N\) albo 152 / },
+    // a right-to-left override is shown replaced, inside its isolate
+    { accept: 'de', query: '?seed=%E2%80%AEabc',
+      says: /^Ziarno „\u2068\uFFFDabc\u2069” z adresu strony nie zostało użyte: ziarno to / },
   ];
   for (const { accept, query, says } of cases) {
     await withBrowser({ language: accept, width: 1400, height: 840 }, async (browser) => {
@@ -68,7 +80,7 @@ test('a very long setting is quoted shortened, and a phone\'s screen stays its w
   await withBrowser({ language: 'de', width: 390, height: 844 }, async (browser) => {
     const page = await open(browser, `?seed=${'9'.repeat(300)}`, { fakeClock: true });
     const said = await seen(await mustFind(page, 'status'));
-    assert.match(said, new RegExp(`^Ziarno „${'9'.repeat(40)}…” `));
+    assert.match(said, new RegExp(`^Ziarno „\u2068${'9'.repeat(40)}…\u2069” `));
     const width = await page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(width <= 390, `the page is ${width} pixels wide`);
   });
