@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "program nie zna języka „xx”; kody języków, które zna: pl, en, uk."},
         Case{"Version", {"--version"}, {}, 0, "merenka-w-gazach 1.0.0", ""},
-        Case{"UnknownOption", {"--bogus"}, {}, 2, "", "Unknown option 'bogus'"},
+        Case{"UnknownOption", {"--bogus"}, {}, 2, "", "unknown option 'bogus'."},
         Case{"UnknownOptionPolish",
              {"--bogus"},
              {{"LANGUAGE", "pl"}},
