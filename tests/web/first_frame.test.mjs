@@ -110,7 +110,7 @@ test('a seed that is not a whole number from 0 to 4294967295 is ignored with a w
       const warnings = [];
       const frame = await firstFrame(browser, query, warnings);
       assert.equal(warnings.length, 1, `${query}: ${JSON.stringify(warnings)}`);
-      assert.match(warnings[0], new RegExp(`„${value.replace(/[.+]/g, '\\$&')}”`));
+      assert.match(warnings[0], new RegExp(`„\u2068${value.replace(/[.+]/g, '\\$&')}\u2069”`));
       const carelessly = desktopWindows(misread).main;
       assert.notDeepEqual(frame.vessel, carelessly.vesselPixels.rgba,
                           `${query} was taken as the seed ${misread}`);
