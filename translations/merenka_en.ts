@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="31"/>
+        <location filename="../src/app/command_line.cpp" line="32"/>
         <source>Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.
 Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,
 dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje
@@ -19,49 +19,49 @@ the desktop&apos;s language where it has a translation, Polish otherwise; --lang
 chooses another. The window needs a graphical desktop.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="42"/>
+        <location filename="../src/app/command_line.cpp" line="43"/>
         <source>Wyświetla tę pomoc i kończy działanie.</source>
         <translation>Display this help and exit.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="44"/>
+        <location filename="../src/app/command_line.cpp" line="45"/>
         <source>Wyświetla informacje o wersji i kończy działanie.</source>
         <translation>Display version information and exit.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="48"/>
+        <location filename="../src/app/command_line.cpp" line="49"/>
         <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do %1. Każde rozmieszczenie cząstek, pierwsze i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek), jest losowane z generatora zasianego liczbą N, a nie zegarem, i od niego zaczyna się każdy przebieg: przy tym samym N i tych samych ustawieniach każdy Start daje ten sam przebieg. Bez tej opcji każde rozmieszczenie ma ziarno wylosowane z zegara, które pokazuje tabela pomiarów i polecenie „Powtórz to doświadczenie”.</source>
         <translation>Seed the random number generator with N, a whole number from 0 to %1. Every placing of the particles, the first and each after it (Restart, a new temperature or particle count), is drawn from a generator seeded with N instead of the clock, and every run starts from it: with the same N and the same settings, every Start gives the same run. Without this option each placing has a seed drawn from the clock, which the table of measurements and the command “Repeat this experiment” show.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="61"/>
+        <location filename="../src/app/command_line.cpp" line="62"/>
         <source>Zaczyna w temperaturze T, liczbie całkowitej od %1 do %2 (bez tej opcji %3), jak ustawiona suwakiem przed Startem.</source>
         <translation>Start at the temperature T, a whole number from %1 to %2 (%3 without this option), as if set with the scroll bar before Start.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="71"/>
-        <source>Zaczyna z LICZBĄ cząstek: %1 (N, bez tej opcji) albo %2 (2N).</source>
-        <translation>Start with COUNT particles: %1 (N, without this option) or %2 (2N).</translation>
+        <location filename="../src/app/command_line.cpp" line="73"/>
+        <source>Zaczyna z LICZBĄ cząstek: %1; bez tej opcji z %2.</source>
+        <translation>Start with COUNT particles, one of: %1; without this option, %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="76"/>
+        <location filename="../src/app/command_line.cpp" line="77"/>
         <source>LICZBA</source>
         <extracomment>the value of --particles, as --help names it</extracomment>
         <translation>COUNT</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="80"/>
+        <location filename="../src/app/command_line.cpp" line="81"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Show the program in the language of CODE instead of the desktop&apos;s; the codes: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="85"/>
+        <location filename="../src/app/command_line.cpp" line="86"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>CODE</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="113"/>
+        <location filename="../src/app/command_line.cpp" line="114"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -70,29 +70,29 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="120"/>
+        <location filename="../src/app/command_line.cpp" line="121"/>
         <source>nieznana opcja „%1”.</source>
         <translation>unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="124"/>
+        <location filename="../src/app/command_line.cpp" line="125"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="131"/>
+        <location filename="../src/app/command_line.cpp" line="132"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>the seed &apos;%1&apos; is not a whole number from 0 to %2 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="140"/>
+        <location filename="../src/app/command_line.cpp" line="141"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>the temperature &apos;%1&apos; is not a whole number from %2 to %3 written in digits only.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="152"/>
-        <source>liczba cząstek „%1” to ani %2, ani %3.</source>
-        <translation>the particle count &apos;%1&apos; is neither %2 nor %3.</translation>
+        <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
+        <translation>the particle count &apos;%1&apos; is none of: %2.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="161"/>
@@ -171,7 +171,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="217"/>
+        <location filename="../src/text/program_texts.h" line="219"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -179,7 +179,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="303"/>
+        <location filename="../src/text/program_texts.h" line="305"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>English</translation>
@@ -188,331 +188,331 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="86"/>
+        <location filename="../src/text/program_texts.h" line="88"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="87"/>
+        <location filename="../src/text/program_texts.h" line="89"/>
         <source>Wykres mieszania</source>
         <translation>Mixing plot</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="88"/>
+        <location filename="../src/text/program_texts.h" line="90"/>
         <source>Zapisz pomiary…</source>
         <translation>Save measurements…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="91"/>
+        <location filename="../src/text/program_texts.h" line="93"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Repeat this experiment</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="93"/>
+        <location filename="../src/text/program_texts.h" line="95"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>The program started with this command starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="98"/>
+        <location filename="../src/text/program_texts.h" line="100"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>The page opened at this address starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="102"/>
+        <location filename="../src/text/program_texts.h" line="104"/>
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="104"/>
+        <location filename="../src/text/program_texts.h" line="106"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Copied.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="105"/>
+        <location filename="../src/text/program_texts.h" line="107"/>
         <source>Pomiary mieszania</source>
         <translation>Mixing measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="106"/>
+        <location filename="../src/text/program_texts.h" line="108"/>
         <source>Zapisz wykres…</source>
         <translation>Save plot…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="107"/>
+        <location filename="../src/text/program_texts.h" line="109"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="110"/>
+        <location filename="../src/text/program_texts.h" line="112"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="112"/>
+        <location filename="../src/text/program_texts.h" line="114"/>
         <source>Wykres mieszania gazów</source>
         <translation>Plot of the mixing of the gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="113"/>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>czas [s]</source>
         <translation>time [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="117"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>share of the red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="116"/>
+        <location filename="../src/text/program_texts.h" line="118"/>
         <source>pełne wymieszanie</source>
         <translation>complete mixing</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="118"/>
+        <location filename="../src/text/program_texts.h" line="120"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>run %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="120"/>
+        <location filename="../src/text/program_texts.h" line="122"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>No measurements yet: the Start command begins a run.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="126"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Run %1 (T = %2, %3, seed %5) lasted %4 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="127"/>
+        <location filename="../src/text/program_texts.h" line="129"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>The red gas&apos;s share fell to %1 % after %2 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="130"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>The red gas&apos;s share did not fall to %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="132"/>
+        <location filename="../src/text/program_texts.h" line="134"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>The run&apos;s record ended after 30 minutes.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="136"/>
         <source>Czasy mieszania</source>
         <translation>Mixing times</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="135"/>
+        <location filename="../src/text/program_texts.h" line="137"/>
         <source>Przebieg</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="136"/>
+        <location filename="../src/text/program_texts.h" line="138"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="137"/>
+        <location filename="../src/text/program_texts.h" line="139"/>
         <source>Cząstki</source>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="138"/>
+        <location filename="../src/text/program_texts.h" line="140"/>
         <source>Ziarno</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="139"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>Czas trwania [s]</source>
         <translation>Duration [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="141"/>
+        <location filename="../src/text/program_texts.h" line="143"/>
         <source>Do %1 % [s]</source>
         <translation>To %1 % [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="143"/>
+        <location filename="../src/text/program_texts.h" line="145"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="146"/>
+        <location filename="../src/text/program_texts.h" line="148"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="149"/>
         <source>temperatura</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="148"/>
+        <location filename="../src/text/program_texts.h" line="150"/>
         <source>cząstki</source>
         <translation>particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="149"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>ziarno</source>
         <translation>seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="150"/>
+        <location filename="../src/text/program_texts.h" line="152"/>
         <source>takt</source>
         <translation>tick</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="155"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="155"/>
+        <location filename="../src/text/program_texts.h" line="157"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>yellow gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="157"/>
+        <location filename="../src/text/program_texts.h" line="159"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>red particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="159"/>
+        <location filename="../src/text/program_texts.h" line="161"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>yellow particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="163"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>red particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="163"/>
+        <location filename="../src/text/program_texts.h" line="165"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>yellow particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="164"/>
+        <location filename="../src/text/program_texts.h" line="166"/>
         <source>śledzona cząsteczka</source>
         <translation>traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>x śledzonej [px]</source>
         <translation>x of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="166"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>y śledzonej [px]</source>
         <translation>y of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="168"/>
+        <location filename="../src/text/program_texts.h" line="170"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>traced: collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="170"/>
+        <location filename="../src/text/program_texts.h" line="172"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>traced: collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="172"/>
+        <location filename="../src/text/program_texts.h" line="174"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>mixing-measurements-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="174"/>
+        <location filename="../src/text/program_texts.h" line="176"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>mixing-plot-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="176"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>The file %1 could not be saved: %2. The measurements stay in the program; save them somewhere else.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="181"/>
+        <location filename="../src/text/program_texts.h" line="183"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="183"/>
+        <location filename="../src/text/program_texts.h" line="185"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>No molecule is traced: click a molecule in the vessel or choose View → Traced molecule.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="187"/>
+        <location filename="../src/text/program_texts.h" line="189"/>
         <source>Cząsteczka</source>
         <translation>Molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="189"/>
+        <location filename="../src/text/program_texts.h" line="191"/>
         <source>czerwona nr %1</source>
         <translation>red, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="191"/>
+        <location filename="../src/text/program_texts.h" line="193"/>
         <source>żółta nr %1</source>
         <translation>yellow, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="192"/>
+        <location filename="../src/text/program_texts.h" line="194"/>
         <source>Czas od wybrania</source>
         <translation>Time since picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="193"/>
+        <location filename="../src/text/program_texts.h" line="195"/>
         <source>Przebyta droga</source>
         <translation>Distance travelled</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="197"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="197"/>
+        <location filename="../src/text/program_texts.h" line="199"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="199"/>
+        <location filename="../src/text/program_texts.h" line="201"/>
         <source>Średnia droga swobodna</source>
         <translation>Mean free path</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="201"/>
+        <location filename="../src/text/program_texts.h" line="203"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Straight-line distance from where it was picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="204"/>
+        <location filename="../src/text/program_texts.h" line="206"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Mean free path from theory, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="206"/>
+        <location filename="../src/text/program_texts.h" line="208"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="208"/>
+        <location filename="../src/text/program_texts.h" line="210"/>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="212"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 px (n = %2 molecules/px², d = %3 px)</translation>
     </message>
@@ -520,47 +520,47 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="309"/>
+        <location filename="../src/text/program_texts.h" line="311"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="310"/>
+        <location filename="../src/text/program_texts.h" line="312"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="312"/>
+        <location filename="../src/text/program_texts.h" line="314"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>The measurements are lost when the program starts again. Save them first:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="314"/>
+        <location filename="../src/text/program_texts.h" line="316"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to %2 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="320"/>
+        <location filename="../src/text/program_texts.h" line="322"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>The temperature “%1” in the page&apos;s address was not used: a temperature is a whole number from %2 to %3 written in digits only. This experiment starts at the temperature %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="326"/>
-        <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2 (N) albo %3 (2N). Ten eksperyment zaczyna z liczbą cząstek N.</source>
-        <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2 (N) or %3 (2N). This experiment starts with N particles.</translation>
+        <location filename="../src/text/program_texts.h" line="328"/>
+        <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
+        <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2. This experiment starts with %3 particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="333"/>
+        <location filename="../src/text/program_texts.h" line="335"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="335"/>
+        <location filename="../src/text/program_texts.h" line="337"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="337"/>
+        <location filename="../src/text/program_texts.h" line="339"/>
         <source>Języki programu</source>
         <translation>The program&apos;s languages</translation>
     </message>
@@ -568,7 +568,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="340"/>
+        <location filename="../src/text/program_texts.h" line="342"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -678,17 +678,17 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>From Tmin of %1 to Tmax of %2</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="41"/>
-        <source>76 cząstek</source>
-        <translation>76 particles</translation>
-    </message>
-    <message>
         <location filename="../src/text/program_texts.h" line="42"/>
-        <source>152 cząstki</source>
-        <translation>152 particles</translation>
+        <source>%1 cząstek</source>
+        <translation>%1 particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="43"/>
+        <location filename="../src/text/program_texts.h" line="44"/>
+        <source>%1 cząstki</source>
+        <translation>%1 particles</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="45"/>
         <source>Czas</source>
         <translation>Time</translation>
     </message>
@@ -698,7 +698,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="362"/>
+        <location filename="../src/app/unit1.cpp" line="368"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -706,7 +706,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -730,17 +730,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="222"/>
+        <location filename="../src/text/program_texts.h" line="224"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="223"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="238"/>
+        <location filename="../src/text/program_texts.h" line="240"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -748,57 +748,57 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="243"/>
+        <location filename="../src/text/program_texts.h" line="245"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="246"/>
+        <location filename="../src/text/program_texts.h" line="248"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="244"/>
+        <location filename="../src/text/program_texts.h" line="246"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="247"/>
+        <location filename="../src/text/program_texts.h" line="249"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="256"/>
+        <location filename="../src/text/program_texts.h" line="258"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="261"/>
+        <location filename="../src/text/program_texts.h" line="263"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="271"/>
+        <location filename="../src/text/program_texts.h" line="273"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="275"/>
+        <location filename="../src/text/program_texts.h" line="277"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="285"/>
+        <location filename="../src/text/program_texts.h" line="287"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="294"/>
+        <location filename="../src/text/program_texts.h" line="296"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
@@ -807,22 +807,22 @@ arising from its use.</translation>
 <context>
     <name>View</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="48"/>
+        <location filename="../src/text/program_texts.h" line="50"/>
         <source>Widok</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="49"/>
+        <location filename="../src/text/program_texts.h" line="51"/>
         <source>Zwolnione tempo</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="50"/>
+        <location filename="../src/text/program_texts.h" line="52"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="52"/>
+        <location filename="../src/text/program_texts.h" line="54"/>
         <source>Następna cząsteczka</source>
         <extracomment>a command given by its key alone: the traced molecule moves on to the next one</extracomment>
         <translation>Next molecule</translation>
@@ -831,47 +831,47 @@ arising from its use.</translation>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="58"/>
+        <location filename="../src/text/program_texts.h" line="60"/>
         <source>Przegroda usunięta.</source>
         <translation>Partition removed.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="60"/>
+        <location filename="../src/text/program_texts.h" line="62"/>
         <source>Przegroda stoi.</source>
         <translation>Partition in place.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="62"/>
+        <location filename="../src/text/program_texts.h" line="64"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>Left half: red %1, yellow %2. Right half: red %3, yellow %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="66"/>
+        <location filename="../src/text/program_texts.h" line="68"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>The largest group of particles, %1, has a speed of about %2; the curve peaks at a speed of about %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="70"/>
+        <location filename="../src/text/program_texts.h" line="72"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="75"/>
+        <location filename="../src/text/program_texts.h" line="77"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Traced molecule: %1, %2; collisions with molecules: %3, with walls: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="77"/>
+        <location filename="../src/text/program_texts.h" line="79"/>
         <source>w lewej połowie</source>
         <translation>in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="78"/>
+        <location filename="../src/text/program_texts.h" line="80"/>
         <source>w prawej połowie</source>
         <translation>in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="80"/>
+        <location filename="../src/text/program_texts.h" line="82"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Faster than %1, off the chart: %2.</translation>
     </message>
@@ -879,7 +879,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="250"/>
+        <location filename="../src/text/program_texts.h" line="252"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="31"/>
+        <location filename="../src/app/command_line.cpp" line="32"/>
         <source>Merenka w gazach: dwa gazy przenikające się nawzajem, cząsteczka po cząsteczce.
 Czerwony i żółty gaz wypełniają dwie połowy naczynia; „Start” usuwa przegrodę,
 dwa wskaźniki pokazują postęp mieszania w lewej połowie, a histogram porównuje
@@ -20,49 +20,49 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
 графічне середовище робочого столу.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="42"/>
+        <location filename="../src/app/command_line.cpp" line="43"/>
         <source>Wyświetla tę pomoc i kończy działanie.</source>
         <translation>Показує цю довідку і завершує роботу.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="44"/>
+        <location filename="../src/app/command_line.cpp" line="45"/>
         <source>Wyświetla informacje o wersji i kończy działanie.</source>
         <translation>Показує відомості про версію і завершує роботу.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="48"/>
+        <location filename="../src/app/command_line.cpp" line="49"/>
         <source>Zasiewa generator liczb losowych liczbą N, całkowitą od 0 do %1. Każde rozmieszczenie cząstek, pierwsze i każde następne (po Restarcie, zmianie temperatury lub liczby cząstek), jest losowane z generatora zasianego liczbą N, a nie zegarem, i od niego zaczyna się każdy przebieg: przy tym samym N i tych samych ustawieniach każdy Start daje ten sam przebieg. Bez tej opcji każde rozmieszczenie ma ziarno wylosowane z zegara, które pokazuje tabela pomiarów i polecenie „Powtórz to doświadczenie”.</source>
         <translation>Задає зерно N генератора випадкових чисел — ціле число від 0 до %1. Кожне розміщення молекул (і перше, і кожне наступне — після команди «Перезапуск», зміни температури чи кількості молекул) випадково визначає генератор із зерном N, а не із зерном від системного годинника, і з цього розміщення починається кожен дослід: за того самого N і тих самих налаштувань після команди «Старт» дослід щоразу відбувається однаково. Без цього параметра кожне розміщення отримує зерно від системного годинника; це зерно показують таблиця вимірювань і команда «Повторити цей дослід».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="61"/>
+        <location filename="../src/app/command_line.cpp" line="62"/>
         <source>Zaczyna w temperaturze T, liczbie całkowitej od %1 do %2 (bez tej opcji %3), jak ustawiona suwakiem przed Startem.</source>
         <translation>Задає початкову температуру T — ціле число від %1 до %2 (без цього параметра — %3), так ніби її встановили повзунком перед командою «Старт».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="71"/>
-        <source>Zaczyna z LICZBĄ cząstek: %1 (N, bez tej opcji) albo %2 (2N).</source>
-        <translation>Задає початкову КІЛЬКІСТЬ молекул: %1 (N, без цього параметра) або %2 (2N).</translation>
+        <location filename="../src/app/command_line.cpp" line="73"/>
+        <source>Zaczyna z LICZBĄ cząstek: %1; bez tej opcji z %2.</source>
+        <translation>Задає початкову КІЛЬКІСТЬ молекул, одну з таких: %1; без цього параметра — %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="76"/>
+        <location filename="../src/app/command_line.cpp" line="77"/>
         <source>LICZBA</source>
         <extracomment>the value of --particles, as --help names it</extracomment>
         <translation>КІЛЬКІСТЬ</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="80"/>
+        <location filename="../src/app/command_line.cpp" line="81"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Показує програму мовою з кодом КОД замість мови системи; коди: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="85"/>
+        <location filename="../src/app/command_line.cpp" line="86"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>КОД</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="113"/>
+        <location filename="../src/app/command_line.cpp" line="114"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -71,29 +71,29 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="120"/>
+        <location filename="../src/app/command_line.cpp" line="121"/>
         <source>nieznana opcja „%1”.</source>
         <translation>невідомий параметр «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="124"/>
+        <location filename="../src/app/command_line.cpp" line="125"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="131"/>
+        <location filename="../src/app/command_line.cpp" line="132"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>зерно «%1» не є цілим числом від 0 до %2, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="140"/>
+        <location filename="../src/app/command_line.cpp" line="141"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>температура «%1» не є цілим числом від %2 до %3, записаним лише цифрами.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="152"/>
-        <source>liczba cząstek „%1” to ani %2, ani %3.</source>
-        <translation>кількість молекул «%1» не дорівнює ні %2, ні %3.</translation>
+        <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
+        <translation>кількість молекул «%1» не дорівнює жодній із таких: %2.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="161"/>
@@ -173,7 +173,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="217"/>
+        <location filename="../src/text/program_texts.h" line="219"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -181,7 +181,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="303"/>
+        <location filename="../src/text/program_texts.h" line="305"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>Українська</translation>
@@ -190,331 +190,331 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="86"/>
+        <location filename="../src/text/program_texts.h" line="88"/>
         <source>Pomiary</source>
         <translation>Вимірювання</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="87"/>
+        <location filename="../src/text/program_texts.h" line="89"/>
         <source>Wykres mieszania</source>
         <translation>Графік змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="88"/>
+        <location filename="../src/text/program_texts.h" line="90"/>
         <source>Zapisz pomiary…</source>
         <translation>Зберегти вимірювання…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="91"/>
+        <location filename="../src/text/program_texts.h" line="93"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Повторити цей дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="93"/>
+        <location filename="../src/text/program_texts.h" line="95"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>Програма, запущена цією командою, матиме те саме зерно, ту саму температуру й кількість молекул; після команди «Старт» дослід відбуватиметься так само, як цей:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="98"/>
+        <location filename="../src/text/program_texts.h" line="100"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>Сторінка, відкрита за цією адресою, матиме те саме зерно, ту саму температуру й кількість молекул; після команди «Старт» дослід відбуватиметься так само, як цей:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="102"/>
+        <location filename="../src/text/program_texts.h" line="104"/>
         <source>Kopiuj</source>
         <translation>Копіювати</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="104"/>
+        <location filename="../src/text/program_texts.h" line="106"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Скопійовано.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="105"/>
+        <location filename="../src/text/program_texts.h" line="107"/>
         <source>Pomiary mieszania</source>
         <translation>Вимірювання змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="106"/>
+        <location filename="../src/text/program_texts.h" line="108"/>
         <source>Zapisz wykres…</source>
         <translation>Зберегти графік…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="107"/>
+        <location filename="../src/text/program_texts.h" line="109"/>
         <source>Zamknij</source>
         <translation>Закрити</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="110"/>
+        <location filename="../src/text/program_texts.h" line="112"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>,</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="112"/>
+        <location filename="../src/text/program_texts.h" line="114"/>
         <source>Wykres mieszania gazów</source>
         <translation>Графік змішування газів</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="113"/>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>czas [s]</source>
         <translation>час [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="117"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>частка червоного газу в лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="116"/>
+        <location filename="../src/text/program_texts.h" line="118"/>
         <source>pełne wymieszanie</source>
         <translation>повне змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="118"/>
+        <location filename="../src/text/program_texts.h" line="120"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>дослід %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="120"/>
+        <location filename="../src/text/program_texts.h" line="122"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>Вимірювань ще немає: команда «Старт» починає дослід.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="126"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Дослід %1 (T = %2, %3, зерно %5) тривав %4 с.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="127"/>
+        <location filename="../src/text/program_texts.h" line="129"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>Частка червоного газу знизилася до %1 % через %2 с.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="130"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>Частка червоного газу не знизилася до %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="132"/>
+        <location filename="../src/text/program_texts.h" line="134"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>Запис досліду закінчився через 30 хвилин.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="136"/>
         <source>Czasy mieszania</source>
         <translation>Час змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="135"/>
+        <location filename="../src/text/program_texts.h" line="137"/>
         <source>Przebieg</source>
         <translation>Дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="136"/>
+        <location filename="../src/text/program_texts.h" line="138"/>
         <source>Temperatura</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="137"/>
+        <location filename="../src/text/program_texts.h" line="139"/>
         <source>Cząstki</source>
         <translation>Молекули</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="138"/>
+        <location filename="../src/text/program_texts.h" line="140"/>
         <source>Ziarno</source>
         <translation>Зерно</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="139"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>Czas trwania [s]</source>
         <translation>Тривалість [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="141"/>
+        <location filename="../src/text/program_texts.h" line="143"/>
         <source>Do %1 % [s]</source>
         <translation>До %1 % [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="143"/>
+        <location filename="../src/text/program_texts.h" line="145"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="146"/>
+        <location filename="../src/text/program_texts.h" line="148"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="149"/>
         <source>temperatura</source>
         <translation>температура</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="148"/>
+        <location filename="../src/text/program_texts.h" line="150"/>
         <source>cząstki</source>
         <translation>молекули</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="149"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>ziarno</source>
         <translation>зерно</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="150"/>
+        <location filename="../src/text/program_texts.h" line="152"/>
         <source>takt</source>
         <translation>такт</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="155"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>червоний газ у лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="155"/>
+        <location filename="../src/text/program_texts.h" line="157"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>жовтий газ у лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="157"/>
+        <location filename="../src/text/program_texts.h" line="159"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>червоні молекули в лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="159"/>
+        <location filename="../src/text/program_texts.h" line="161"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>жовті молекули в лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="163"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>червоні молекули в правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="163"/>
+        <location filename="../src/text/program_texts.h" line="165"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>жовті молекули в правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="164"/>
+        <location filename="../src/text/program_texts.h" line="166"/>
         <source>śledzona cząsteczka</source>
         <translation>відстежувана молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>x śledzonej [px]</source>
         <translation>x відстежуваної [пкс]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="166"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>y śledzonej [px]</source>
         <translation>y відстежуваної [пкс]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="168"/>
+        <location filename="../src/text/program_texts.h" line="170"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>зіткнення відстежуваної з молекулами</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="170"/>
+        <location filename="../src/text/program_texts.h" line="172"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>зіткнення відстежуваної зі стінками</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="172"/>
+        <location filename="../src/text/program_texts.h" line="174"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>вимірювання-змішування-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="174"/>
+        <location filename="../src/text/program_texts.h" line="176"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>графік-змішування-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="176"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>Не вдалося зберегти файл %1: %2. Вимірювання залишаються в програмі; збережіть їх в іншому місці.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="181"/>
+        <location filename="../src/text/program_texts.h" line="183"/>
         <source>Śledzona cząsteczka</source>
         <translation>Відстежувана молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="183"/>
+        <location filename="../src/text/program_texts.h" line="185"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>Жодна молекула не відстежується: клацніть молекулу в посудині або виберіть команду «Вигляд → Відстежувана молекула».</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="187"/>
+        <location filename="../src/text/program_texts.h" line="189"/>
         <source>Cząsteczka</source>
         <translation>Молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="189"/>
+        <location filename="../src/text/program_texts.h" line="191"/>
         <source>czerwona nr %1</source>
         <translation>червона № %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="191"/>
+        <location filename="../src/text/program_texts.h" line="193"/>
         <source>żółta nr %1</source>
         <translation>жовта № %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="192"/>
+        <location filename="../src/text/program_texts.h" line="194"/>
         <source>Czas od wybrania</source>
         <translation>Час від вибору</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="193"/>
+        <location filename="../src/text/program_texts.h" line="195"/>
         <source>Przebyta droga</source>
         <translation>Пройдений шлях</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="197"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Зіткнення з молекулами</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="197"/>
+        <location filename="../src/text/program_texts.h" line="199"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Зіткнення зі стінками</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="199"/>
+        <location filename="../src/text/program_texts.h" line="201"/>
         <source>Średnia droga swobodna</source>
         <translation>Середня довжина вільного пробігу</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="201"/>
+        <location filename="../src/text/program_texts.h" line="203"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Відстань від місця вибору по прямій</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="204"/>
+        <location filename="../src/text/program_texts.h" line="206"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Середня довжина вільного пробігу за теорією, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="206"/>
+        <location filename="../src/text/program_texts.h" line="208"/>
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="208"/>
+        <location filename="../src/text/program_texts.h" line="210"/>
         <source>%1 px</source>
         <translation>%1 пкс</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="212"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 пкс (n = %2 молекул/пкс², d = %3 пкс)</translation>
     </message>
@@ -522,47 +522,47 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="309"/>
+        <location filename="../src/text/program_texts.h" line="311"/>
         <source>Program zakończył działanie.</source>
         <translation>Програма завершила роботу.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="310"/>
+        <location filename="../src/text/program_texts.h" line="312"/>
         <source>Uruchom ponownie</source>
         <translation>Запустити знову</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="312"/>
+        <location filename="../src/text/program_texts.h" line="314"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>Після нового запуску вимірювання зникнуть. Спершу збережіть їх:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="314"/>
+        <location filename="../src/text/program_texts.h" line="316"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до %2, записане лише цифрами. У цьому досліді молекули розміщено випадково, із зерном від системного годинника.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="320"/>
+        <location filename="../src/text/program_texts.h" line="322"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>Температуру «%1» з адреси сторінки не використано: температура — це ціле число від %2 до %3, записане лише цифрами. Цей дослід починається за температури %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="326"/>
-        <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2 (N) albo %3 (2N). Ten eksperyment zaczyna z liczbą cząstek N.</source>
-        <translation>Кількість молекул «%1» з адреси сторінки не використано: вона може дорівнювати %2 (N) або %3 (2N). У цьому досліді кількість молекул — N.</translation>
+        <location filename="../src/text/program_texts.h" line="328"/>
+        <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
+        <translation>Кількість молекул «%1» з адреси сторінки не використано: вона може дорівнювати одному з таких значень: %2. У цьому досліді кількість молекул — %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="333"/>
+        <location filename="../src/text/program_texts.h" line="335"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>Сторінка не може працювати: її скрипт не знайшов у програмі назви «%1».</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="335"/>
+        <location filename="../src/text/program_texts.h" line="337"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>Мови «%1» з адреси сторінки програма не знає; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="337"/>
+        <location filename="../src/text/program_texts.h" line="339"/>
         <source>Języki programu</source>
         <translation>Мови програми</translation>
     </message>
@@ -570,7 +570,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="340"/>
+        <location filename="../src/text/program_texts.h" line="342"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>Цей браузер не може запустити програму: у ньому немає WebAssembly або його вимкнено. Відкрийте сторінку в сучасному браузері, наприклад Chrome, Edge, Firefox чи Safari.</translation>
     </message>
@@ -680,17 +680,17 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>Від %1 (Tmin) до %2 (Tmax)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="41"/>
-        <source>76 cząstek</source>
-        <translation>76 молекул</translation>
-    </message>
-    <message>
         <location filename="../src/text/program_texts.h" line="42"/>
-        <source>152 cząstki</source>
-        <translation>152 молекули</translation>
+        <source>%1 cząstek</source>
+        <translation>%1 молекул</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="43"/>
+        <location filename="../src/text/program_texts.h" line="44"/>
+        <source>%1 cząstki</source>
+        <translation>%1 молекули</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="45"/>
         <source>Czas</source>
         <translation>Час</translation>
     </message>
@@ -700,7 +700,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="362"/>
+        <location filename="../src/app/unit1.cpp" line="368"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -708,7 +708,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -732,17 +732,17 @@ wynikłe z jego użycia.</source>
 за жодну шкоду, завдану її використанням.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="222"/>
+        <location filename="../src/text/program_texts.h" line="224"/>
         <source>O programie</source>
         <translation>Про програму</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="223"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>Warunki używania</source>
         <translation>Умови використання</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="238"/>
+        <location filename="../src/text/program_texts.h" line="240"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -750,57 +750,57 @@ wynikłe z jego użycia.</source>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="243"/>
+        <location filename="../src/text/program_texts.h" line="245"/>
         <source>Opis programu</source>
         <translation>Опис програми</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="246"/>
+        <location filename="../src/text/program_texts.h" line="248"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Відкрити вебсторінку</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="244"/>
+        <location filename="../src/text/program_texts.h" line="246"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>Опис явища і команд</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="247"/>
+        <location filename="../src/text/program_texts.h" line="249"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="256"/>
+        <location filename="../src/text/program_texts.h" line="258"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Явище &lt;blue&gt;дифузії&lt;/blue&gt; полягає в самочинному проникненні молекул в області з меншою концентрацією. Це вирівнювання концентрацій є наслідком хаотичного теплового руху молекул та їхніх безперервних зіткнень.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="261"/>
+        <location filename="../src/text/program_texts.h" line="263"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Саме &lt;blue&gt;дифузія&lt;/blue&gt; спричиняє те, що речовини в газоподібному чи рідкому стані змішуються між собою, доки концентрація кожного компонента не стане однаковою в усьому обʼємі. &lt;blue&gt;Дифузія&lt;/blue&gt; — термічно активований процес, тому з підвищенням температури вона пришвидшується. &lt;blue&gt;Дифузія&lt;/blue&gt; належить до явищ перенесення: на шляху до стану рівноваги завжди переноситься речовина, енергія, імпульс або електричний заряд. Оскільки &lt;blue&gt;дифузія&lt;/blue&gt; переносить молекули з місць більшої концентрації в місця меншої концентрації, вона є прикладом &lt;blue&gt;перенесення маси.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="271"/>
+        <location filename="../src/text/program_texts.h" line="273"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Докладніше про явища перенесення, зокрема про дифузію, можна прочитати в статті «Дифузія» української Вікіпедії: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="275"/>
+        <location filename="../src/text/program_texts.h" line="277"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Програма показує &lt;blue&gt;змішування&lt;/blue&gt; двох газів: &lt;yellow&gt;«жовтого»&lt;/yellow&gt; і &lt;red&gt;«червоного»&lt;/red&gt;, які спочатку перебувають в окремих посудинах. Команда меню «&lt;blue&gt;Старт&lt;/blue&gt;» прибирає перегородку, і починається дифузія, а за зміною концентрації можна стежити на індикаторах під посудинами. Команда «&lt;blue&gt;Пауза&lt;/blue&gt;» зупиняє програму, щоб можна було уважно розглянути положення і швидкості молекул у певну мить. Команда «&lt;blue&gt;Продовження&lt;/blue&gt;» відновлює роботу програми, а команда «&lt;blue&gt;Перезапуск&lt;/blue&gt;» повертає все до початкового стану.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="285"/>
+        <location filename="../src/text/program_texts.h" line="287"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Кожен газ має характерний, залежний від температури розподіл молекул за швидкостями. Молекули не можуть усі рухатися з однаковою швидкістю, бо зіткнення весь час змінюють їхні швидкості. Гістограма показує розподіл молекул за швидкостями разом із функцією розподілу Максвелла для ідеального газу (суцільна лінія). Відмінності зумовлені порівняно «малою» кількістю молекул у моделі. У програмі можна змінювати &lt;blue&gt;температуру газу&lt;/blue&gt; (середню кінетичну енергію молекул) і &lt;blue&gt;кількість&lt;/blue&gt; молекул.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="294"/>
+        <location filename="../src/text/program_texts.h" line="296"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Далі про розподіл Максвелла за швидкостями і тепловий рух молекул можна прочитати у Вікіпедії, починаючи з тієї самої статті: &lt;link/&gt;.</translation>
@@ -809,22 +809,22 @@ wynikłe z jego użycia.</source>
 <context>
     <name>View</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="48"/>
+        <location filename="../src/text/program_texts.h" line="50"/>
         <source>Widok</source>
         <translation>Вигляд</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="49"/>
+        <location filename="../src/text/program_texts.h" line="51"/>
         <source>Zwolnione tempo</source>
         <translation>Сповільнений рух</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="50"/>
+        <location filename="../src/text/program_texts.h" line="52"/>
         <source>Śledzona cząsteczka</source>
         <translation>Відстежувана молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="52"/>
+        <location filename="../src/text/program_texts.h" line="54"/>
         <source>Następna cząsteczka</source>
         <extracomment>a command given by its key alone: the traced molecule moves on to the next one</extracomment>
         <translation>Наступна молекула</translation>
@@ -833,47 +833,47 @@ wynikłe z jego użycia.</source>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="58"/>
+        <location filename="../src/text/program_texts.h" line="60"/>
         <source>Przegroda usunięta.</source>
         <translation>Перегородку прибрано.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="60"/>
+        <location filename="../src/text/program_texts.h" line="62"/>
         <source>Przegroda stoi.</source>
         <translation>Перегородка на місці.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="62"/>
+        <location filename="../src/text/program_texts.h" line="64"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>У лівій половині червоних: %1, жовтих: %2. У правій половині червоних: %3, жовтих: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="66"/>
+        <location filename="../src/text/program_texts.h" line="68"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>Найбільше молекул, %1, має швидкість близько %2; максимум кривої припадає на швидкість близько %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="70"/>
+        <location filename="../src/text/program_texts.h" line="72"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Середня швидкість: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="75"/>
+        <location filename="../src/text/program_texts.h" line="77"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Відстежувана молекула: %1, %2; зіткнення з молекулами: %3, зі стінками: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="77"/>
+        <location filename="../src/text/program_texts.h" line="79"/>
         <source>w lewej połowie</source>
         <translation>у лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="78"/>
+        <location filename="../src/text/program_texts.h" line="80"/>
         <source>w prawej połowie</source>
         <translation>у правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="80"/>
+        <location filename="../src/text/program_texts.h" line="82"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Швидших за %1, поза гістограмою: %2.</translation>
     </message>
@@ -881,7 +881,7 @@ wynikłe z jego użycia.</source>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="250"/>
+        <location filename="../src/text/program_texts.h" line="252"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://uk.wikipedia.org/wiki/Дифузія</translation>

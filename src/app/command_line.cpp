@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "app/qt_catalog.h"
 #include "app/translation.h"
 #include "text/quoted.h"
 
@@ -66,12 +67,12 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
           .arg(run::kMaxTemperature)
           .arg(run::kStartTemperature),
       QStringLiteral("T"));
+  const QString counts = QString::fromStdString(run::particle_counts_text(QtCatalog()));
   const QCommandLineOption particles(
       latin1(run::kParticlesName),
       QCoreApplication::translate("CommandLine",
-                                  "Zaczyna z LICZBĄ cząstek: %1 (N, bez tej opcji) albo %2 (2N).")
-          .arg(run::kParticleCounts[0])
-          .arg(run::kParticleCounts[1]),
+                                  "Zaczyna z LICZBĄ cząstek: %1; bez tej opcji z %2.")
+          .arg(counts, QString::number(gas::kParticleCounts[run::StartSettings{}.particle_choice])),
       //: the value of --particles, as --help names it
       QCoreApplication::translate("CommandLine", "LICZBA"));
   const QString codes = languageCodes();
@@ -148,10 +149,9 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   for (const QString& text : parser.values(particles)) {
     const std::optional<int> choice = run::parse_particles(text.toStdString());
     if (!choice) {
-      return mistake(
-          QCoreApplication::translate("CommandLine", "liczba cząstek „%1” to ani %2, ani %3.")
-              .arg(quoted(text), QString::number(run::kParticleCounts[0]),
-                   QString::number(run::kParticleCounts[1])));
+      return mistake(QCoreApplication::translate("CommandLine",
+                                                 "liczba cząstek „%1” nie jest żadną z tych: %2.")
+                         .arg(quoted(text), counts));
     }
     outcome.settings.particle_choice = *choice;
   }

@@ -125,9 +125,12 @@ void TForm1::buildControls(QWidget* client) {
   StaticText2 = static_text(translated(kTemperatureCaption), place::kTemperatureCaption, client);
   StaticText3 = static_text(translated(kTmin), place::kTmin, client);
   StaticText4 = static_text(translated(kTmax), place::kTmax, client);
-  Radion =
-      new controls::RadioGroup(translated(kParticlesCaption), {translated(kN), translated(k2N)},
-                               session_.particle_choice(), client);
+  QStringList particle_choices;
+  for (const run::ParticleChoice& choice : run::kParticleChoices) {
+    particle_choices << translated(choice.name);
+  }
+  Radion = new controls::RadioGroup(translated(kParticlesCaption), particle_choices,
+                                    session_.particle_choice(), client);
   Radion->setGeometry(qRect(place::kParticles));
 
   StaticText_czas = new controls::StaticText(QStringLiteral("StaticText_czas"), client);
@@ -204,8 +207,11 @@ void TForm1::describeControls() {
   StaticText2->setBuddy(suwakt);
   suwakt->setAccessibleDescription(
       translated(kTemperatureRange).arg(suwakt->minimum()).arg(suwakt->maximum()));
-  Radion->item(0)->setAccessibleDescription(translated(kNParticles));
-  Radion->item(1)->setAccessibleDescription(translated(k2NParticles));
+  for (std::size_t choice = 0; choice < std::size(run::kParticleChoices); ++choice) {
+    Radion->item(static_cast<int>(choice))
+        ->setAccessibleDescription(
+            translated(run::kParticleChoices[choice].particles).arg(gas::kParticleCounts[choice]));
+  }
   StaticText_czas->setAccessibleName(translated(kClockName));
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
+#include "gas/gases.h"
 #include "gas/model.h"
 #include "gas/trigonometry.h"
 
@@ -34,7 +37,8 @@ double draw_speed(double temperature, std::int32_t speed_limit, RandomSource& ra
 void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,
               RandomSource& random) {
   state.partition_removed = false;
-  state.n_particles = radion_item_index == 0 ? 76 : 152;
+  state.n_particles = kParticleCounts[std::clamp<std::size_t>(
+      static_cast<std::size_t>(radion_item_index), 0, std::size(kParticleCounts) - 1)];
   state.n_half = static_cast<std::int32_t>(std::nearbyint(state.n_particles / 2.0));
   state.particle_size = 4;
   state.temperature = suwakt_position;
@@ -46,14 +50,14 @@ void poczatek(SimulationState& state, int radion_item_index, int suwakt_position
 
   const double half_width = state.box_width * 0.5;
   auto& particles = state.particles;
-  // all positions come before any velocity, red gas left and yellow gas right
-  for (int k = 1; k <= state.n_half; ++k) {
-    particles[k].x = random.uniform_real() * half_width;
-    particles[k].y = random.uniform_real() * state.box_height;
-  }
-  for (int k = state.n_half + 1; k <= state.n_particles; ++k) {
-    particles[k].x = random.uniform_real() * half_width + half_width;
-    particles[k].y = random.uniform_real() * state.box_height;
+  // all positions come before any velocity, each gas in the half it starts in
+  for (const Gas gas : kGases) {
+    const ParticleRange range = particles_of(state, gas);
+    for (int k = range.first; k <= range.last; ++k) {
+      const double x = random.uniform_real() * half_width;
+      particles[k].x = starts_left(gas) ? x : x + half_width;
+      particles[k].y = random.uniform_real() * state.box_height;
+    }
   }
 
   // the angle picks a point in a quadrant and the two signs pick the quadrant; the model's own

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gas/gases.h"
+
 namespace gas {
 
 namespace {
@@ -16,7 +18,7 @@ HalfCounts count_halves(const SimulationState& state) {
   HalfCounts counts;
   const double middle = state.box_width / 2.0;
   for (int i = 1; i <= last_live(state); ++i) {
-    const bool is_red = i <= state.n_half;
+    const bool is_red = gas_of(state, i) == Gas::kRed;
     if (state.particles[i].x <= middle) {
       ++(is_red ? counts.red_left : counts.yellow_left);
     } else {

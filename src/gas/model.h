@@ -1,5 +1,6 @@
-// The gas model: two gases of hard discs in a 480 x 240 pixel vessel, with or
-// without the partition between them. Pure C++: nothing here knows of windows.
+// The gas model: two gases of hard discs in a vessel, with or without the
+// partition between them (see gases.h for the vessel and the gases). Pure C++: nothing here knows
+// of windows.
 #pragma once
 
 #include <array>
@@ -30,7 +31,8 @@ struct SimulationState {
 };
 
 /// Rebuilds the whole state except box_width and box_height, which the caller
-/// sets first (480 and 240). radion_item_index: 0 for 76 particles, 1 for 152;
+/// sets first (kBoxWidth and kBoxHeight, see gases.h). radion_item_index: the place
+/// of the number of particles in kParticleCounts, 0 for 76 particles, 1 for 152;
 /// suwakt_position: the temperature, 2..8. Reseeds `random` first, puts the
 /// partition back and sets elapsed to 0.
 void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "gas/gases.h"
 #include "gas/model.h"
 
 namespace gas::step_parts {
@@ -40,28 +41,36 @@ void fold_particle(SimulationState& state, int k, double width, double height,
   if (fold(particle.y, particle.vy, height)) reflected(k);
 }
 
-/// zderzenia_box: every particle into the whole vessel.
+/// zderzenia_box: every particle into the whole vessel, whose far walls stand one pixel inside
+/// box_width and box_height.
 template <typename Reflected>
 void whole_vessel(SimulationState& state, Reflected&& reflected) {
-  const double width = 479 - state.particle_size;
-  const double height = 239 - state.particle_size;
+  const double width = state.box_width - 1 - state.particle_size;
+  const double height = state.box_height - 1 - state.particle_size;
   for (int k = 1; k <= state.n_particles; ++k) fold_particle(state, k, width, height, reflected);
 }
 
-/// zderzenia_box2: the red gas into the left compartment and the yellow gas into the right.
+/// zderzenia_box2: each gas into the compartment of the half it starts in.
 template <typename Reflected>
 void compartments(SimulationState& state, Reflected&& reflected) {
-  const double height = 239 - state.particle_size;
-  const double red_width = 239 - state.particle_size;
-  for (int k = 1; k <= state.n_half; ++k) fold_particle(state, k, red_width, height, reflected);
-  // the yellow compartment is folded in its own frame; it is one pixel narrower than the red
+  const int half = state.box_width / 2;
+  const double height = state.box_height - 1 - state.particle_size;
+  const double left_width = half - 1 - state.particle_size;
+  // the right compartment is folded in its own frame; it is one pixel narrower than the left
   // one and its right limit does not depend on particle_size
-  const int yellow_width = 238 - state.particle_size;
-  const double yellow_offset = yellow_width + 2 * state.particle_size;
-  for (int k = state.n_half + 1; k <= state.n_particles; ++k) {
-    state.particles[k].x -= yellow_offset;
-    fold_particle(state, k, yellow_width, height, reflected);
-    state.particles[k].x += yellow_offset;
+  const int right_width = half - 2 - state.particle_size;
+  const double right_offset = right_width + 2 * state.particle_size;
+  for (const Gas gas : kGases) {
+    const ParticleRange range = particles_of(state, gas);
+    for (int k = range.first; k <= range.last; ++k) {
+      if (starts_left(gas)) {
+        fold_particle(state, k, left_width, height, reflected);
+      } else {
+        state.particles[k].x -= right_offset;
+        fold_particle(state, k, right_width, height, reflected);
+        state.particles[k].x += right_offset;
+      }
+    }
   }
 }
 

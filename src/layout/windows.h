@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "drawing/colors.h"
+#include "gas/gases.h"
 #include "measuring/plot.h"
-#include "run_control/run_control.h"
 #include "text/marked_text.h"
+#include "views/box_view.h"
 #include "views/speed_view.h"
 
 namespace layout {
@@ -41,9 +42,7 @@ inline constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 namespace main_window {
 inline constexpr Size kClient{634, 355};
 inline constexpr Font kFont{"Tahoma", 11, false};
-inline constexpr Rect kVessel{4, 28, run::kBoxWidth, run::kBoxHeight};
-/// The traced molecule's path and mark over the vessel's black field (16.7:1 against it).
-inline constexpr drawing::Color kTraceColour = drawing::rgb(0, 255, 255);
+inline constexpr Rect kVessel{4, 28, gas::kBoxWidth, gas::kBoxHeight};
 inline constexpr Rect kSpeeds{490, 39, views::kSpeedWidth, views::kSpeedHeight};
 /// The grey strips the halves' gauges stand on; the left one lies over the right one.
 inline constexpr Rect kStripLeft{4, 270, 239, 33};
@@ -52,14 +51,18 @@ inline constexpr drawing::Color kStrip = drawing::clGray;
 /// The red gas's and the yellow gas's gauges; each fills with red over yellow.
 inline constexpr Rect kGauge1{85, 274, 70, 25};
 inline constexpr Rect kGauge2{325, 274, 70, 25};
-inline constexpr drawing::Color kGaugeFill = drawing::clRed;
-inline constexpr drawing::Color kGaugeBack = drawing::clYellow;
+inline constexpr drawing::Color kGaugeFill = views::gas_colour(gas::Gas::kRed);
+inline constexpr drawing::Color kGaugeBack = views::gas_colour(gas::Gas::kYellow);
 inline constexpr Point kSpeedsCaption{518, 24};
 inline constexpr Rect kTemperature{490, 175, 137, 17};
 inline constexpr Point kTemperatureCaption{526, 159};
 inline constexpr Point kTmin{492, 198};
 inline constexpr Point kTmax{600, 198};
 inline constexpr Rect kParticles{518, 230, 84, 73};
+/// Where the group box of the particles' number shows its first choice, and how far below each
+/// the next one stands.
+inline constexpr Point kFirstParticleChoice{11, 24};
+inline constexpr int kParticleChoiceStep = 22;
 inline constexpr Rect kClock{234, 312, 48, 21};
 inline constexpr Font kClockFont{"Tahoma", 14, true};
 inline constexpr drawing::Color kClockColour = drawing::clBlack;

@@ -1,7 +1,9 @@
 #include "measuring/format.h"
 
 #include <cmath>
+#include <optional>
 
+#include "run_control/start_settings.h"
 #include "text/program_texts.h"
 
 namespace measuring {
@@ -70,7 +72,9 @@ std::string dated(std::string_view pattern, int year, int month, int day) {
 }
 
 std::string particles_name(int particles, const text::Catalog& catalog) {
-  return catalog.translate(particles > 76 ? text::main_window::k2N : text::main_window::kN);
+  const std::optional<int> choice = run::particle_choice_of(particles);
+  if (!choice) return std::to_string(particles);
+  return catalog.translate(run::kParticleChoices[static_cast<std::size_t>(*choice)].name);
 }
 
 }  // namespace measuring

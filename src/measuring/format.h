@@ -33,7 +33,8 @@ std::string svg_number(double value);
 /// `pattern` (a file name with %1) with the date as year-month-day: 2026-12-16.
 std::string dated(std::string_view pattern, int year, int month, int day);
 
-/// "N" for 76 particles, "2N" for 152, in the catalogue's language.
+/// The name of the choice of `particles` particles, "N" for 76, in the catalogue's language; the
+/// number itself where no choice has it.
 std::string particles_name(int particles, const text::Catalog& catalog);
 
 }  // namespace measuring

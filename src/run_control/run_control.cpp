@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "gas/gases.h"
+
 namespace run {
 
 RunControl::RunControl(gas::SimulationState& simulation, const StartSettings& settings)
@@ -9,8 +11,8 @@ RunControl::RunControl(gas::SimulationState& simulation, const StartSettings& se
       given_seed_(settings.seed),
       temperature_(settings.temperature),
       particle_choice_(settings.particle_choice) {
-  simulation_.box_width = kBoxWidth;
-  simulation_.box_height = kBoxHeight;
+  simulation_.box_width = gas::kBoxWidth;
+  simulation_.box_height = gas::kBoxHeight;
   Rebuild();
 }
 
@@ -69,7 +71,7 @@ void RunControl::SetTemperature(int temperature) {
 
 void RunControl::SetParticleChoice(int choice) {
   if (!switches_.settings || choice == particle_choice_ || choice < 0 ||
-      choice >= static_cast<int>(std::size(kParticleCounts))) {
+      choice >= static_cast<int>(std::size(gas::kParticleCounts))) {
     return;
   }
   particle_choice_ = choice;

@@ -16,10 +16,6 @@
 
 namespace run {
 
-/// The vessel's size, pixels.
-inline constexpr int kBoxWidth = 480;
-inline constexpr int kBoxHeight = 240;
-
 /// The Enabled settings of a run, as at start-up.
 struct Switches {
   bool start = true;        ///< the command "Start"
@@ -59,7 +55,7 @@ inline constexpr NamedSwitch kSwitches[] = {
 /// one drawn from the clock anew for each state; a run is its seed and its settings.
 class RunControl {
  public:
-  /// Sets the vessel to kBoxWidth x kBoxHeight pixels and builds the first state from
+  /// Sets the vessel to gas::kBoxWidth x gas::kBoxHeight pixels and builds the first state from
   /// `settings`; `simulation` must outlive this.
   RunControl(gas::SimulationState& simulation, const StartSettings& settings);
 

@@ -35,12 +35,25 @@ std::optional<int> parse_temperature(std::string_view text) {
 
 std::optional<int> parse_particles(std::string_view text) {
   const std::optional<std::uint64_t> value = parse_number(text, kMaxSeed);
-  for (std::size_t choice = 0; value && choice < std::size(kParticleCounts); ++choice) {
-    if (*value == static_cast<std::uint64_t>(kParticleCounts[choice])) {
-      return static_cast<int>(choice);
-    }
+  if (!value) return std::nullopt;
+  return particle_choice_of(static_cast<int>(*value));
+}
+
+std::optional<int> particle_choice_of(int particles) {
+  for (std::size_t choice = 0; choice < std::size(gas::kParticleCounts); ++choice) {
+    if (particles == gas::kParticleCounts[choice]) return static_cast<int>(choice);
   }
   return std::nullopt;
+}
+
+std::string particle_counts_text(const text::Catalog& catalog) {
+  std::string list;
+  for (std::size_t choice = 0; choice < std::size(gas::kParticleCounts); ++choice) {
+    if (!list.empty()) list += ", ";
+    list += std::to_string(gas::kParticleCounts[choice]);
+    list += " (" + catalog.translate(kParticleChoices[choice].name) + ')';
+  }
+  return list;
 }
 
 std::vector<std::pair<std::string_view, std::string>> repeat_settings(std::uint32_t seed,
@@ -48,7 +61,7 @@ std::vector<std::pair<std::string_view, std::string>> repeat_settings(std::uint3
                                                                       int particle_choice) {
   return {{kSeedName, std::to_string(seed)},
           {kTemperatureName, std::to_string(temperature)},
-          {kParticlesName, std::to_string(kParticleCounts[particle_choice])}};
+          {kParticlesName, std::to_string(gas::kParticleCounts[particle_choice])}};
 }
 
 }  // namespace run

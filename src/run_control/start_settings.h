@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,14 +11,27 @@
 #include <utility>
 #include <vector>
 
+#include "gas/gases.h"
+#include "text/program_texts.h"
+
 namespace run {
 
 /// The lowest and the highest temperature setting, and the one at start-up.
 inline constexpr int kMinTemperature = 2;
 inline constexpr int kMaxTemperature = 8;
 inline constexpr int kStartTemperature = 4;
-/// The particles of each choice of their number: N and 2N.
-inline constexpr int kParticleCounts[] = {76, 152};
+/// A choice of the number of particles as a user meets it, at the place of its number in
+/// gas::kParticleCounts.
+struct ParticleChoice {
+  text::Translatable name;       ///< "N", "2N"
+  text::Translatable particles;  ///< what a screen reader says of it, %1 the number: "76 cząstek"
+};
+inline constexpr ParticleChoice kParticleChoices[] = {
+    {text::main_window::kN, text::main_window::kNParticles},
+    {text::main_window::k2N, text::main_window::k2NParticles},
+};
+static_assert(std::size(kParticleChoices) == std::size(gas::kParticleCounts),
+              "every number of particles has its name");
 /// The highest seed.
 inline constexpr std::uint32_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
 
@@ -27,7 +41,7 @@ struct StartSettings {
   /// the clock.
   std::optional<std::uint32_t> seed;
   int temperature = kStartTemperature;
-  int particle_choice = 0;  ///< the place of its count in kParticleCounts
+  int particle_choice = 0;  ///< the place of its number in gas::kParticleCounts
   bool operator==(const StartSettings&) const = default;
 };
 
@@ -41,9 +55,16 @@ inline constexpr std::string_view kParticlesName = "particles";
 std::optional<std::uint32_t> parse_seed(std::string_view text);
 /// The temperature written in `text`: decimal digits only, kMinTemperature..kMaxTemperature.
 std::optional<int> parse_temperature(std::string_view text);
-/// The particle count's choice for the count written in `text`, one of kParticleCounts in
+/// The particle count's choice for the count written in `text`, one of gas::kParticleCounts in
 /// decimal digits only.
 std::optional<int> parse_particles(std::string_view text);
+
+/// The particle count's choice of `particles` particles; none for a number there is no choice of.
+std::optional<int> particle_choice_of(int particles);
+
+/// The numbers of particles there can be, each with its name, as `catalog`'s language lists
+/// them: "76 (N), 152 (2N)".
+std::string particle_counts_text(const text::Catalog& catalog);
 
 /// The settings that repeat a run of `seed`, `temperature` and the particle count's choice
 /// `particle_choice`, as (name, value) pairs in the order a user reads them.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gas/gases.h"
 #include "gas/measurements.h"
 
 namespace session {
@@ -66,9 +67,10 @@ int Session::RunView(Command command, double now) {
       const gas::SimulationState& state = control_.simulation();
       if (trace_) return Follow(trace_->molecule() % state.n_particles + 1, now);
       // the first red molecule from the middle of the left half, as a keyboard picks one
-      int nearest = 1;
+      const gas::ParticleRange red = gas::particles_of(state, gas::Gas::kRed);
+      int nearest = red.first;
       double best = std::numeric_limits<double>::infinity();
-      for (int k = 1; k <= state.n_half; ++k) {
+      for (int k = red.first; k <= red.last; ++k) {
         const double d = std::hypot(state.particles[k].x - state.box_width / 4.0,
                                     state.particles[k].y - state.box_height / 2.0);
         if (d < best) {

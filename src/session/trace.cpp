@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawing/canvas.h"
-#include "layout/windows.h"
+#include "gas/gases.h"
 #include "views/nearest.h"
 
 namespace session {
@@ -48,7 +48,7 @@ void Trace::Stepped(const gas::SimulationState& state) {
   distance_ += std::hypot(now.x - last_.x, now.y - last_.y);
   ++ticks_;
   drawing::Canvas canvas(field_);
-  canvas.pen().color = layout::main_window::kTraceColour;
+  canvas.pen().color = views::kTraceColour;
   canvas.MoveTo(pixel(last_.x), pixel(last_.y));
   canvas.LineTo(pixel(now.x), pixel(now.y));
   last_ = now;
@@ -64,21 +64,18 @@ void Trace::reflected(int k) {
 
 views::TraceMark Trace::mark(const gas::SimulationState& shown) const {
   const Point now = centre(shown, molecule_);
-  return {.field = &field_,
-          .x = now.x,
-          .y = now.y,
-          .path_x = last_.x,
-          .path_y = last_.y,
-          .colour = layout::main_window::kTraceColour};
+  return {.field = &field_, .x = now.x, .y = now.y, .path_x = last_.x, .path_y = last_.y};
 }
 
 measuring::TraceFacts Trace::facts(const gas::SimulationState& state) const {
   const Point now = centre(state, molecule_);
   // the part of the vessel it moves in: the whole, or its gas's half while the partition stands
   const double width = state.partition_removed ? state.box_width : state.box_width / 2.0;
-  const int molecules = state.partition_removed ? state.n_particles : state.n_half;
+  const gas::Gas gas = gas::gas_of(state, molecule_);
+  const gas::ParticleRange own = gas::particles_of(state, gas);
+  const int molecules = state.partition_removed ? state.n_particles : own.last - own.first + 1;
   return {.molecule = molecule_,
-          .red = molecule_ <= state.n_half,
+          .red = gas == gas::Gas::kRed,
           .left_half = now.x <= state.box_width / 2.0,
           .ticks = ticks_,
           .distance = distance_,

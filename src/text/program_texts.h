@@ -38,8 +38,10 @@ inline constexpr Translatable kYellowGaugeName =
 /// %1, %2: the lowest and the highest temperature setting
 inline constexpr Translatable kTemperatureRange =
     TRANSLATABLE("TForm1", "Od Tmin równej %1 do Tmax równej %2");
-inline constexpr Translatable kNParticles = TRANSLATABLE("TForm1", "76 cząstek");
-inline constexpr Translatable k2NParticles = TRANSLATABLE("TForm1", "152 cząstki");
+/// %1: the number of particles of N, as a screen reader hears it
+inline constexpr Translatable kNParticles = TRANSLATABLE("TForm1", "%1 cząstek");
+/// %1: the number of particles of 2N, as a screen reader hears it
+inline constexpr Translatable k2NParticles = TRANSLATABLE("TForm1", "%1 cząstki");
 inline constexpr Translatable kClockName = TRANSLATABLE("TForm1", "Czas");
 }  // namespace main_window
 
@@ -321,12 +323,12 @@ inline constexpr Translatable kTemperatureRefused = TRANSLATABLE(
     "Page",
     "Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 "
     "do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.");
-/// %1: the number of particles as the address gave it; %2, %3: the numbers there can be, N and
-/// 2N
+/// %1: the number of particles as the address gave it; %2: the numbers there can be, each with
+/// its name, as "76 (N), 152 (2N)"; %3: the name of the one the experiment starts with
 inline constexpr Translatable kParticlesRefused = TRANSLATABLE(
     "Page",
-    "Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2 (N) albo %3 (2N). "
-    "Ten eksperyment zaczyna z liczbą cząstek N.");
+    "Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment "
+    "zaczyna z liczbą cząstek %3.");
 /// %1: a name the page's script looks for in the program, which does not have it (a page and a
 /// program that do not belong together)
 inline constexpr Translatable kMissingName =

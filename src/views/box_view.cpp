@@ -44,7 +44,7 @@ std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing:
     canvas.Draw(0, 0, *trace->field);
     const std::optional<int> path_x = nearest(trace->path_x), path_y = nearest(trace->path_y);
     if (x && y && path_x && path_y) {
-      canvas.pen().color = trace->colour;
+      canvas.pen().color = kTraceColour;
       canvas.MoveTo(*path_x, *path_y);
       canvas.LineTo(*x, *y);
     }
@@ -58,8 +58,7 @@ std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing:
   const int last = std::min(state.n_particles, gas::kTableSize);
   for (int i = 1; i <= last; ++i) {
     const gas::TParticle& particle = state.particles[i];
-    const bool is_red = i <= state.n_half;
-    canvas.pen().color = is_red ? drawing::clRed : drawing::clYellow;
+    canvas.pen().color = gas_colour(gas::gas_of(state, i));
     canvas.brush().color = canvas.pen().color;
     if (const auto square = particle_square(particle.x, particle.y, state.particle_size)) {
       canvas.Ellipse(square->left, square->top, square->right, square->bottom);
@@ -70,7 +69,7 @@ std::optional<MixingGauges> box_view(const gas::SimulationState& state, drawing:
   // far outside the picture there is nothing to draw, and the strokes' ends always fit an int
   constexpr int kFar = 1 << 20;
   if (x && y && std::abs(*x) < kFar && std::abs(*y) < kFar) {
-    canvas.pen().color = trace->colour;
+    canvas.pen().color = kTraceColour;
     for (const auto& [dx, dy] :
          {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
       canvas.MoveTo(*x + 4 * dx, *y + 4 * dy);

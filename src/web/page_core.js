@@ -45,6 +45,7 @@ const core = (function () {
     repeatSettings: function () { return json(Module._merenka_repeat_settings()); },
     numbers: function () { return json(Module._merenka_numbers()); },
     commands: function () { return json(Module._merenka_commands()); },
+    particleChoices: function () { return json(Module._merenka_particle_choices()); },
     text: function (name, value) {
       const found = value === undefined
         ? fromCore(Module.ccall('merenka_text', 'number', ['string'], [name]))

@@ -92,6 +92,12 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_numbers() {
 /// The commands of the menu bar in the page's language (see web::commands_json).
 EMSCRIPTEN_KEEPALIVE const char* merenka_commands() { return give(web::commands_json(catalog)); }
 
+/// The choices of the number of particles in the page's language (see
+/// web::particle_choices_json).
+EMSCRIPTEN_KEEPALIVE const char* merenka_particle_choices() {
+  return give(web::particle_choices_json(catalog));
+}
+
 /// The commands that can be chosen now, bit i for the i-th of merenka_commands.
 EMSCRIPTEN_KEEPALIVE int merenka_enabled() {
   return experiment ? web::enabled_bits(experiment->session) : 0;

@@ -31,6 +31,28 @@
     byId('temperature').max = core.state(numbers.state.maxTemperature);
   }
 
+  // a radio button for each choice of the number of particles, described as a screen reader
+  // says it
+  function listParticleChoices(choices) {
+    const group = byId('particles');
+    choices.forEach(function (choice, place) {
+      const described = document.createElement('span');
+      described.id = 'particles-' + place;
+      described.hidden = true;
+      described.textContent = choice.particles;
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      radio.name = 'particles';
+      radio.value = place;
+      radio.setAttribute('aria-describedby', described.id);
+      const name = document.createElement('span');
+      name.textContent = choice.name;
+      const label = document.createElement('label');
+      label.append(radio, name, described);
+      group.appendChild(label);
+    });
+  }
+
   // the settings of the address that were not taken: said on the page, the run as without them
   function refuseSettings(sentences) {
     const notice = byId('settings-refused');
@@ -227,6 +249,7 @@
       }));
       const numbers = numbersByName(core.numbers());
       nameEverything(language, numbers);
+      listParticleChoices(core.particleChoices());
       refuseSettings(refused);
       const unknown = core.languageRefused();
       if (unknown !== null) {

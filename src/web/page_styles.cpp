@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
+#include "gas/gases.h"
 #include "layout/windows.h"
 
 namespace web {
@@ -98,6 +100,11 @@ std::string layout_css() {
   rule(css, "#tmin", {place(main::kTmin)});
   rule(css, "#tmax", {place(main::kTmax)});
   rule(css, "#particles", {box(main::kParticles)});
+  for (std::size_t choice = 0; choice < std::size(gas::kParticleCounts); ++choice) {
+    const int step = static_cast<int>(choice) * main::kParticleChoiceStep;
+    rule(css, "#particles label:nth-of-type(" + std::to_string(choice + 1) + ')',
+         {place({main::kFirstParticleChoice.left, main::kFirstParticleChoice.top + step})});
+  }
   // the clock's text stands in the middle of its box, as the desktop's does
   rule(css, "#clock",
        {box(main::kClock), font(main::kClockFont), colour(main::kClockColour),

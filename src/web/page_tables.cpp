@@ -55,14 +55,10 @@ constexpr Named<Translatable> kTexts[] = {
     {"tmin", main_window::kTmin},
     {"tmax", main_window::kTmax},
     {"particlesCaption", main_window::kParticlesCaption},
-    {"n", main_window::kN},
-    {"twoN", main_window::k2N},
     {"vesselName", main_window::kVesselName},
     {"redGaugeName", main_window::kRedGaugeName},
     {"yellowGaugeName", main_window::kYellowGaugeName},
     {"temperatureRange", main_window::kTemperatureRange},
-    {"nParticles", main_window::kNParticles},
-    {"twoNParticles", main_window::k2NParticles},
     {"clockName", main_window::kClockName},
     {"ok", info_window::kOk},
     {"aboutTitle", about::kTitle},
@@ -204,6 +200,19 @@ std::string commands_json(const text::Catalog& catalog) {
   return json;
 }
 
+std::string particle_choices_json(const text::Catalog& catalog) {
+  std::string json = "[";
+  for (std::size_t choice = 0; choice < std::size(run::kParticleChoices); ++choice) {
+    if (json.size() > 1) json += ',';
+    const run::ParticleChoice& shown = run::kParticleChoices[choice];
+    json += "{\"name\":" + json_string(catalog.translate(shown.name)) + ",\"particles\":" +
+            json_string(text::arg(catalog.translate(shown.particles),
+                                  {std::to_string(gas::kParticleCounts[choice])})) +
+            '}';
+  }
+  return json + ']';
+}
+
 int enabled_bits(const session::Session& session) {
   int bits = 0;
   for (const run::CommandRow& row : run::command_rows()) {
@@ -309,9 +318,11 @@ AddressSettings address_settings(std::optional<std::string_view> seed,
     if (const std::optional<int> choice = run::parse_particles(*particles)) {
       taken.settings.particle_choice = *choice;
     } else {
-      refused.push_back(text::arg(catalog.translate(page::kParticlesRefused),
-                                  {quote(*particles), std::to_string(run::kParticleCounts[0]),
-                                   std::to_string(run::kParticleCounts[1])}));
+      const run::ParticleChoice& start =
+          run::kParticleChoices[static_cast<std::size_t>(taken.settings.particle_choice)];
+      refused.push_back(text::arg(
+          catalog.translate(page::kParticlesRefused),
+          {quote(*particles), run::particle_counts_text(catalog), catalog.translate(start.name)}));
     }
   }
   taken.refused = strings_json(refused);

@@ -35,6 +35,11 @@ std::string numbers_json(const session::Session& session);
 /// for it as a browser names the key, "" for none.
 std::string commands_json(const text::Catalog& catalog);
 
+/// The choices of the number of particles as JSON, in the order of gas::kParticleCounts:
+/// [{"name", "particles"}...], the choice's name and what a screen reader says of it, in
+/// `catalog`'s language.
+std::string particle_choices_json(const text::Catalog& catalog);
+
 /// The commands that can be chosen now, bit i for the i-th command of commands_json.
 int enabled_bits(const session::Session& session);
 /// The checkable commands that are on, likewise.

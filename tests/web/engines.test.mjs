@@ -111,7 +111,7 @@ for (const engine of ENGINES) {
         'Temperatura „\u2068%2\u2069” z adresu strony nie została użyta: temperatura to liczba ' +
         'całkowita od 2 do 8 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze 4.' +
         'Liczba cząstek „\u2068\uFFFD152\u2069” z adresu strony nie została użyta: może to ' +
-        'być 76 (N) albo 152 (2N). Ten eksperyment zaczyna z liczbą cząstek N.',
+        'być 76 (N), 152 (2N). Ten eksperyment zaczyna z liczbą cząstek N.',
         `Języka „\u2068${'7'.repeat(40)}…\u2069” z adresu strony program nie zna; kody ` +
         'języków, które zna: pl, en, uk.',
       ]);

@@ -31,7 +31,7 @@ test('a setting that is not one is refused on the page, quoted, in the page\'s l
       says: /^The temperature “\u20689\u2069” in the page's address was not used: .*from 2 to 8.* 4\.$/ },
     { accept: 'uk', query: '?temperature=9', says: /^Температур\S* «\u20689\u2069» .* 2 .* 8.* 4\.$/ },
     { accept: 'en-US', query: '?particles=2N',
-      says: /^The particle count “\u20682N\u2069” in the page's address was not used: .*76 \(N\) or 152/ },
+      says: /^The particle count “\u20682N\u2069” in the page's address was not used: .*76 \(N\), 152 \(2N\)/ },
     { accept: 'de', query: '?temperature=', says: /^Temperatura „\u2068\u2069” / },
     { accept: 'de', query: `?particles=${encodeURIComponent('<img src=x onerror=alert(1)>')}`,
       says: /^Liczba cząstek „\u2068<img src=x onerror=alert\(1\)>\u2069” / },
@@ -43,7 +43,7 @@ test('a setting that is not one is refused on the page, quoted, in the page\'s l
     { accept: 'de', query: '?seed=%251', says: /^Ziarno „\u2068%1\u2069” .* od 0 do 4294967295 / },
     { accept: 'en-US', query: '?temperature=%25L1',
       says: /^The temperature “\u2068%L1\u2069” .*from 2 to 8.* 4\.$/ },
-    { accept: 'de', query: '?particles=%25%252', says: /^Liczba cząstek „\u2068%%2\u2069” .* 76 \(N\) albo 152 / },
+    { accept: 'de', query: '?particles=%25%252', says: /^Liczba cząstek „\u2068%%2\u2069” .* 76 \(N\), 152 \(2N\)/ },
     // a right-to-left override is shown replaced, inside its isolate
     { accept: 'de', query: '?seed=%E2%80%AEabc',
       says: /^Ziarno „\u2068\uFFFDabc\u2069” z adresu strony nie zostało użyte: ziarno to / },

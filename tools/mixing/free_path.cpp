@@ -47,8 +47,8 @@ std::vector<MoleculeRecord> free_path_run(int n_particles, int temperature, std:
 }
 
 double theory_free_path(int n_particles) {
-  // the whole vessel, 480 x 240 pixels; two discs collide at twice the particle size, 4 pixels
-  const double density = n_particles / (480.0 * 240.0);
+  // the whole vessel; two discs collide at twice the particle size, 4 pixels
+  const double density = n_particles / (double{gas::kBoxWidth} * gas::kBoxHeight);
   const double contact = 8;
   return 1 / (2 * std::sqrt(2.0) * density * contact);
 }
@@ -60,8 +60,9 @@ void print_free_path(std::ostream& out, int temperature, int seeds, int ticks) {
          "  molecule 1: one molecule followed (path, collisions with molecules and walls,\n"
          "              path / collisions, straight-line distance from its start)\n"
          "  all:        every molecule together, total path / total collisions\n"
-         "  theory:     1 / (2 sqrt(2) n d), n = molecules / (480 x 240), d = 8\n\n";
-  for (const int n : {kParticlesN, kParticles2N}) {
+         "  theory:     1 / (2 sqrt(2) n d), n = molecules / ("
+      << gas::kBoxWidth << " x " << gas::kBoxHeight << "), d = 8\n\n";
+  for (const int n : gas::kParticleCounts) {
     out << "N = " << n << ", theory " << fixed(theory_free_path(n), 1) << "\n";
     out << std::right << std::setw(5) << "seed" << std::setw(8) << "path" << std::setw(7) << "coll"
         << std::setw(7) << "walls" << std::setw(8) << "free" << std::setw(8) << "moved"

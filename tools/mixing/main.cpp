@@ -14,6 +14,7 @@
 #include "gas/random_source.h"
 #include "program_run.h"
 #include "report.h"
+#include "run_control/start_settings.h"
 #include "run_record.h"
 
 namespace {
@@ -88,8 +89,9 @@ int main(int argc, char** argv) {
   }
   const auto started = std::chrono::steady_clock::now();
   std::vector<mixing::CaseResult> cases;
-  for (const int n : {mixing::kParticlesN, mixing::kParticles2N}) {
-    for (int temperature = 2; temperature <= 8; ++temperature) {
+  for (const int n : gas::kParticleCounts) {
+    for (int temperature = run::kMinTemperature; temperature <= run::kMaxTemperature;
+         ++temperature) {
       mixing::CaseResult result;
       result.n_particles = n;
       result.temperature = temperature;

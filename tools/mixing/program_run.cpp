@@ -1,13 +1,14 @@
 #include "program_run.h"
 
+#include "run_control/start_settings.h"
+
 namespace mixing {
 
 gas::SimulationState started_state(int n_particles, int temperature, gas::RandomSource& random) {
   gas::SimulationState state;
-  state.box_width = 480;
-  state.box_height = 240;
-  const int radion_item_index = n_particles == kParticlesN ? 0 : 1;
-  gas::poczatek(state, radion_item_index, temperature, random);
+  state.box_width = gas::kBoxWidth;
+  state.box_height = gas::kBoxHeight;
+  gas::poczatek(state, run::particle_choice_of(n_particles).value_or(0), temperature, random);
   state.partition_removed = true;
   return state;
 }

@@ -3,19 +3,16 @@
 // animation tick.
 #pragma once
 
+#include "gas/gases.h"
 #include "gas/model.h"
 #include "gas/random_source.h"
 #include "run_control/tick.h"
 
 namespace mixing {
 
-/// The particle counts of the two choices, "N" and "2N".
-inline constexpr int kParticlesN = 76;
-inline constexpr int kParticles2N = 152;
-
-/// A state rebuilt as the window rebuilds it (vessel 480 x 240 pixels, then poczatek with the
-/// given count and temperature) and then started: the partition is removed before the first step.
-/// n_particles: 76 or 152; temperature: 2..8.
+/// A state rebuilt as the window rebuilds it (the program's vessel, then poczatek with the given
+/// count and temperature) and then started: the partition is removed before the first step.
+/// n_particles: one of gas::kParticleCounts; temperature: run::kMinTemperature..kMaxTemperature.
 gas::SimulationState started_state(int n_particles, int temperature, gas::RandomSource& random);
 
 /// Seconds of the program's run after `ticks` animation ticks of 33 ms (the clock itself shows

@@ -46,7 +46,7 @@ void print_activation(std::ostream& out, const std::vector<CaseResult>& cases) {
   out << "Mixing time against temperature. Speeds grow as sqrt(T): with no activation barrier\n"
          "t sqrt(T) stays constant; an Arrhenius law would make ln t linear in 1/T.\n"
          "t: median 1s<=55 moment, tau: relaxation time, both in units of model time.\n\n";
-  for (const int n : {kParticlesN, kParticles2N}) {
+  for (const int n : gas::kParticleCounts) {
     std::vector<double> temperatures;
     std::vector<double> medians;
     std::vector<double> taus;

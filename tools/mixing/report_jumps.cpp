@@ -52,7 +52,7 @@ void print_bands(std::ostream& out, const std::vector<CaseResult>& cases) {
     out << std::setw(10) << band + " px";
   }
   out << "\n";
-  for (const int n : {kParticlesN, kParticles2N}) {
+  for (const int n : gas::kParticleCounts) {
     std::array<long, kBandEdges.size()> counts{};
     for (const CaseResult& result : cases) {
       if (result.n_particles != n) continue;

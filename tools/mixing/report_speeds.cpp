@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <iterator>
 #include <numbers>
 
 #include "program_run.h"
@@ -88,7 +89,7 @@ void print_sample_sizes(std::ostream& out, const std::vector<CaseResult>& cases)
   out << std::left << std::setw(4) << "N" << std::setw(6) << "runs" << std::setw(9) << "samples"
       << std::setw(8) << "TV 2D"
       << "TV curve\n";
-  for (const int n : {kParticlesN, kParticles2N}) {
+  for (const int n : gas::kParticleCounts) {
     const CaseResult* result = find_case(cases, n, kShownTemperature);
     if (result == nullptr) continue;
     const double sigma = measured_sigma(*result);
@@ -112,7 +113,7 @@ void print_early(std::ostream& out, const std::vector<CaseResult>& cases) {
   out << std::left << std::setw(4) << "N" << std::setw(8) << "tick" << std::setw(9) << "seconds"
       << std::setw(8) << "TV 2D"
       << "TV curve\n";
-  for (const int n : {kParticlesN, kParticles2N}) {
+  for (const int n : gas::kParticleCounts) {
     const CaseResult* result = find_case(cases, n, kShownTemperature);
     if (result == nullptr) continue;
     const BinShares law = two_dimensional(measured_sigma(*result));
@@ -128,8 +129,10 @@ void print_early(std::ostream& out, const std::vector<CaseResult>& cases) {
 }
 
 void print_bins(std::ostream& out, const std::vector<CaseResult>& cases) {
-  const CaseResult* small = find_case(cases, kParticlesN, kShownTemperature);
-  const CaseResult* large = find_case(cases, kParticles2N, kShownTemperature);
+  const int fewest = std::begin(gas::kParticleCounts)[0];
+  const int most = std::end(gas::kParticleCounts)[-1];
+  const CaseResult* small = find_case(cases, fewest, kShownTemperature);
+  const CaseResult* large = find_case(cases, most, kShownTemperature);
   if (small == nullptr || large == nullptr) return;
   const BinShares seen_small = observed_shares(small->speeds_of_first(small->runs()));
   const BinShares seen_large = observed_shares(large->speeds_of_first(large->runs()));
@@ -138,8 +141,9 @@ void print_bins(std::ostream& out, const std::vector<CaseResult>& cases) {
   out << "Shares per bin at T = " << kShownTemperature
       << ", percent. curve: the drawn curve's height at the bin's speed over 500 pixels,\n"
          "the share a bar of that height shows.\n\n";
-  out << std::left << std::setw(5) << "bin" << std::setw(7) << "speed" << std::setw(8) << "N=76"
-      << std::setw(8) << "N=152" << std::setw(8) << "2D law" << std::setw(8) << "curve"
+  out << std::left << std::setw(5) << "bin" << std::setw(7) << "speed" << std::setw(8)
+      << "N=" + std::to_string(fewest) << std::setw(8) << "N=" + std::to_string(most)
+      << std::setw(8) << "2D law" << std::setw(8) << "curve"
       << "initial\n";
   for (int k = 1; k <= gas::kSpeedBins; ++k) {
     const double centre = gas::kSpeedBinWidth * (k - 1);
@@ -158,7 +162,7 @@ void print_bins(std::ostream& out, const std::vector<CaseResult>& cases) {
 void print_energy(std::ostream& out, const std::vector<CaseResult>& cases) {
   out << "Kinetic energy at the end of a run against right after the rebuild (collisions and\n"
          "wall folds keep it; only the speed cap of a collision can take some away).\n\n";
-  for (const int n : {kParticlesN, kParticles2N}) {
+  for (const int n : gas::kParticleCounts) {
     double largest = 0;
     int changed = 0;
     int runs = 0;

@@ -1,0 +1,41 @@
+// What a state of the gas is built of: the vessel, the numbers of particles there can be, and
+// the two gases with the places each holds in the particle table, the red gas first.
+#pragma once
+
+#include "gas/model.h"
+
+namespace gas {
+
+/// The vessel's size, pixels: box_width and box_height of every state the program builds.
+inline constexpr int kBoxWidth = 480;
+inline constexpr int kBoxHeight = 240;
+
+/// The numbers of particles a state can hold, both gases together, at the places poczatek's item
+/// index gives.
+inline constexpr int kParticleCounts[] = {76, 152};
+
+/// A gas of the vessel.
+enum class Gas { kRed, kYellow };
+/// Both gases, in the order of the particle table.
+inline constexpr Gas kGases[] = {Gas::kRed, Gas::kYellow};
+
+/// Whether `gas` starts in the left half of the vessel; the other starts in the right half.
+constexpr bool starts_left(Gas gas) { return gas == Gas::kRed; }
+
+/// The entries first..last of the particle table that hold a gas.
+struct ParticleRange {
+  int first, last;
+};
+
+/// The particles of `gas` in `state`: the red gas 1..n_half, the yellow gas the rest.
+constexpr ParticleRange particles_of(const SimulationState& state, Gas gas) {
+  return gas == Gas::kRed ? ParticleRange{1, state.n_half}
+                          : ParticleRange{state.n_half + 1, state.n_particles};
+}
+
+/// The gas of particle k (1..n_particles) of `state`.
+constexpr Gas gas_of(const SimulationState& state, int k) {
+  return k <= particles_of(state, Gas::kRed).last ? Gas::kRed : Gas::kYellow;
+}
+
+}  // namespace gas
