@@ -56,6 +56,7 @@ QList<QKeySequence> keysOf(run::Key key) {
     case run::Key::kHelpContents:
       return standardKeys(QKeySequence::HelpContents, Qt::Key_F1);
     case run::Key::kStep:
+    case run::Key::kStepBack:
     case run::Key::kNextMolecule:
       break;
   }
@@ -170,6 +171,7 @@ void TForm1::buildMenu() {
   Pauza1 = action(run::Command::kPauza);
   Kontynuacja1 = action(run::Command::kKontynuacja);
   Krok1 = action(run::Command::kKrok);
+  KrokWstecz1 = action(run::Command::kKrokWstecz);
   Zwolnionetempo1 = action(run::Command::kZwolnioneTempo);
   Sledzonaczasteczka1 = action(run::Command::kSledzonaCzasteczka);
   Restart1 = action(run::Command::kRestart);

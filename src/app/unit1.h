@@ -56,6 +56,7 @@ class TForm1 : public QMainWindow {
   QAction* Oprogramie1;
   QAction* Kontynuacja1;
   QAction* Krok1;                    ///< one time step while the gas stands still
+  QAction* KrokWstecz1;              ///< back to the tick before while the gas stands still
   QMenu* Widok1;                     ///< how the gas is shown
   QAction* Zwolnionetempo1;          ///< slow motion, checkable
   QAction* Sledzonaczasteczka1;      ///< a traced molecule, checkable

@@ -1,5 +1,7 @@
 #include "measuring/recording.h"
 
+#include <algorithm>
+
 namespace measuring {
 
 std::optional<int> RunRecord::first_tick_at_or_below(int percent) const {
@@ -52,6 +54,21 @@ void Recording::Record(const TickRecord& tick, const TracedTick& traced) {
   }
   run.ticks.push_back(tick);
   keep_traced(run, traced);
+  ++revision_;
+}
+
+void Recording::GoBack(int tick) {
+  if (!running_ || tick < 0) return;
+  RunRecord& run = runs_.back();
+  const auto kept = static_cast<std::size_t>(tick) + 1;
+  // a run beyond its record's end stays cut until it is back within it
+  run.cut = kept > run.ticks.size();
+  if (run.cut) return;
+  run.ticks.resize(kept);
+  const int traced = tick + 1 - run.traced_from;
+  run.traced.resize(
+      static_cast<std::size_t>(std::clamp(traced, 0, static_cast<int>(run.traced.size()))));
+  if (run.traced.empty()) run.traced_from = 0;
   ++revision_;
 }
 

@@ -69,6 +69,9 @@ class Recording {
   void Begin(const RunSettings& settings, const TickRecord& start, const TracedTick& traced = {});
   /// The next tick of the current run, if one runs, with the molecule traced at it.
   void Record(const TickRecord& tick, const TracedTick& traced = {});
+  /// The current run, if one runs, goes back to its tick `tick`: the ticks after it are no
+  /// longer recorded, as if never made.
+  void GoBack(int tick);
   /// The current run ends; nothing is recorded until the next Begin.
   void End();
 

@@ -17,6 +17,7 @@ enum class Command {
   kPauza,
   kKontynuacja,
   kKrok,
+  kKrokWstecz,
   kRestart,
   kKoniec,
   kZwolnioneTempo,
@@ -34,7 +35,7 @@ enum class Menu { kBar, kWidok, kPomiary, kPomoc, kKeyOnly };
 
 /// A command's key: the desktop's usual keys for quitting, saving and the help, which the page
 /// leaves to the browser, and the program's own keys, which both front ends take.
-enum class Key { kNone, kQuit, kSave, kHelpContents, kStep, kNextMolecule };
+enum class Key { kNone, kQuit, kSave, kHelpContents, kStep, kStepBack, kNextMolecule };
 
 /// The text of one of the program's own keys, as Qt's portable key text and a browser's key
 /// value have it ("." or "M"); empty for the desktop's usual keys and for none.
@@ -65,21 +66,28 @@ enum class Actor {
   kFrontEnd,  ///< the front end: a window, a file, the end of the program
 };
 
-/// One command of the menu bar.
+/// What a run command does to the model's time.
+enum class Steps {
+  kNone,     ///< nothing
+  kForward,  ///< one time step
+  kBack,     ///< back to the tick before, while the state has one
+};
+
+/// One command of the menu bar; a row names only what differs from these defaults.
 struct CommandRow {
   Command command;
   std::string_view name;  ///< how the page's document and script know it
   text::Translatable text;
-  Menu menu;
-  Key key;
-  Actor actor;
-  unsigned enabled_by;    ///< the Switch that enables it; 0 for none
-  unsigned disabled_by;   ///< the Switch that disables it; 0 for none
-  unsigned switches_on;   ///< the Switch bits it sets
-  unsigned switches_off;  ///< the Switch bits it clears
-  Partition partition;
-  bool steps;      ///< it advances the model by one time step
-  bool checkable;  ///< it is on or off (see session::Session::Checked)
+  Menu menu = Menu::kBar;
+  Key key = Key::kNone;
+  Actor actor = Actor::kFrontEnd;
+  unsigned enabled_by = 0;    ///< the Switch that enables it; 0 for none
+  unsigned disabled_by = 0;   ///< the Switch that disables it; 0 for none
+  unsigned switches_on = 0;   ///< the Switch bits it sets
+  unsigned switches_off = 0;  ///< the Switch bits it clears
+  Partition partition = Partition::kStays;
+  Steps steps = Steps::kNone;
+  bool checkable = false;  ///< it is on or off (see session::Session::Checked)
 };
 
 /// A menu of the bar.

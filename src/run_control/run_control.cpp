@@ -33,27 +33,36 @@ void Switches::Set(unsigned on, unsigned off) {
 bool RunControl::Enabled(Command command) const {
   const CommandRow& row = command_row(command);
   return (row.enabled_by == 0 || switches_.on(row.enabled_by)) &&
-         (row.disabled_by == 0 || !switches_.on(row.disabled_by));
+         (row.disabled_by == 0 || !switches_.on(row.disabled_by)) &&
+         (row.steps != Steps::kBack || tick_ > 0);
 }
 
-bool RunControl::Run(Command command, gas::StepObserver* watching) {
+bool RunControl::Run(Command command) {
   const CommandRow& row = command_row(command);
   if (row.actor != Actor::kRun || !Enabled(command)) return false;
   switches_.Set(row.switches_on, row.switches_off);
-  if (row.steps) Step(watching);
+  switch (row.steps) {
+    case Steps::kNone:
+      break;
+    case Steps::kForward:
+      Step();
+      break;
+    case Steps::kBack:
+      StepBack();
+      break;
+  }
   switch (row.partition) {
     case Partition::kStays:
       break;
     case Partition::kRemoved: {
       // the run is its seed and its settings, whenever it starts; the clock counts on
       const std::int32_t elapsed = simulation_.elapsed;
-      Build();
+      Build(true);
       simulation_.elapsed = elapsed;
-      simulation_.partition_removed = true;
+      if (watcher_) watcher_->Began();
       break;
     }
     case Partition::kBack:
-      simulation_.partition_removed = false;
       Rebuild();
       break;
   }
@@ -79,20 +88,57 @@ void RunControl::SetParticleChoice(int choice) {
 }
 
 void RunControl::ClockTick() {
-  if (switches_.clock) ++simulation_.elapsed;
+  if (!switches_.clock) return;
+  ++simulation_.elapsed;
+  seconds_.push_back(tick_);
 }
 
-void RunControl::AnimationTick(gas::StepObserver* watching) {
-  if (switches_.animation) Step(watching);
+void RunControl::AnimationTick() {
+  if (switches_.animation) Step();
 }
 
-void RunControl::Step(gas::StepObserver* watching) {
-  // one code for the step, watched or not: a watcher is told only of rare events
-  struct Nobody final : gas::StepObserver {
-    void collided(int, int) override {}
-    void reflected(int) override {}
-  } nobody;
+namespace {
+
+// one code for the step, watched or not: a watcher is told only of rare events
+struct Nobody final : gas::StepObserver {
+  void collided(int, int) override {}
+  void reflected(int) override {}
+};
+
+// the ticks between two states kept to go back from: going back rebuilds at most this many
+// steps, while the states kept grow by 6.8 KB every half a minute of a run
+constexpr int kKeptEvery = 1024;
+
+}  // namespace
+
+void RunControl::Step() {
+  gas::StepObserver* watching = watcher_ ? watcher_->watching() : nullptr;
+  Nobody nobody;
   gas::ruch_observed(simulation_, watching ? *watching : nobody);
+  ++tick_;
+  if (tick_ % kKeptEvery == 0) kept_.push_back(simulation_);
+  if (watcher_) watcher_->Stepped();
+}
+
+void RunControl::StepBack() {
+  // the tick before, built again as the run made it: from the state kept last before it, step by
+  // step, which the model repeats bit for bit
+  const int back_to = tick_ - 1;
+  kept_.resize(static_cast<std::size_t>(back_to / kKeptEvery) + 1);
+  const std::int32_t elapsed = simulation_.elapsed;
+  simulation_ = kept_.back();
+  Nobody nobody;
+  for (int tick = back_to / kKeptEvery * kKeptEvery; tick < back_to; ++tick) {
+    gas::ruch_observed(simulation_, nobody);
+  }
+  tick_ = back_to;
+  // the seconds the clock counted after that tick go back with it
+  simulation_.elapsed = elapsed;
+  while (!seconds_.empty() && seconds_.back() > tick_) {
+    seconds_.pop_back();
+    --simulation_.elapsed;
+  }
+  if (watcher_) watcher_->SteppedBack();
 }
 
 // a new state from the settings, with the partition back and the clock at 0; no switch changes
@@ -105,12 +151,17 @@ void RunControl::Rebuild() {
     seed_ = static_cast<std::uint32_t>(clock_.uniform_int(1 << 16)) << 16 |
             static_cast<std::uint32_t>(clock_.uniform_int(1 << 16));
   }
-  Build();
+  Build(false);
+  if (watcher_) watcher_->Rebuilt();
 }
 
-void RunControl::Build() {
+void RunControl::Build(bool partition_removed) {
   gas::SeededRandom random(seed_);
   gas::poczatek(simulation_, particle_choice_, temperature_, random);
+  simulation_.partition_removed = partition_removed;
+  tick_ = 0;
+  kept_.assign(1, simulation_);
+  seconds_.clear();
 }
 
 }  // namespace run

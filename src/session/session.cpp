@@ -14,37 +14,18 @@ Session::Session(gas::SimulationState& simulation, const run::StartSettings& set
       face_(face),
       vessel_(simulation.box_width, simulation.box_height),
       speeds_(views::kSpeedWidth, views::kSpeedHeight) {
+  control_.Watch(this);
   DrawFrame(now);
 }
 
 int Session::Run(Command command, double now) {
   if (ended_) return 0;
-  const run::CommandRow& row = run::command_row(command);
-  if (row.actor == run::Actor::kSession) return RunView(command, now);
+  if (run::command_row(command).actor == run::Actor::kSession) return RunView(command, now);
   const bool was_moving = control_.switches().animation;
-  if (!control_.Run(command, trace_ ? &*trace_ : nullptr)) return 0;
-  switch (row.partition) {
-    case run::Partition::kStays:
-      break;
-    case run::Partition::kRemoved:
-      if (trace_) trace_->Restart(control_.simulation());
-      recording_.Begin({.temperature = control_.temperature(),
-                        .particles = control_.simulation().n_particles,
-                        .seed = control_.seed()},
-                       AtStart(),
-                       trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
-      // the next frame shows the vessel without its partition
-      descriptions_pending_ = true;
-      break;
-    case run::Partition::kBack:
-      Rebuilt();
-      break;
-  }
-  // a step while the gas stands still is drawn and described at once
-  if (row.steps) {
-    Stepped();
-    return DrawStill(now);
-  }
+  stepped_ = false;
+  if (!control_.Run(command)) return 0;
+  // a step while the gas stands still, or one taken back, is drawn and described at once
+  if (stepped_) return DrawStill(now);
   // a picture that stops moving stays for the user to look at: it is described at once
   if (was_moving && !control_.switches().animation) {
     described_ = now;
@@ -128,19 +109,12 @@ std::optional<measuring::TraceFacts> Session::trace_facts() const {
 }
 
 int Session::SetTemperature(int temperature) {
-  if (ended_) return 0;
-  const int before = control_.temperature();
-  control_.SetTemperature(temperature);
-  // a new state ends the run recorded, and is described with the frame that first shows it
-  if (control_.temperature() != before) Rebuilt();
+  if (!ended_) control_.SetTemperature(temperature);
   return 0;
 }
 
 int Session::SetParticleChoice(int choice) {
-  if (ended_) return 0;
-  const int before = control_.particle_choice();
-  control_.SetParticleChoice(choice);
-  if (control_.particle_choice() != before) Rebuilt();
+  if (!ended_) control_.SetParticleChoice(choice);
   return 0;
 }
 
@@ -153,8 +127,7 @@ int Session::AnimationTick(double now) {
   if (ended_ || !control_.switches().animation) return 0;
   if (!slow_ || slow_frame_ == 0) {
     if (slow_) previous_ = control_.simulation();
-    control_.AnimationTick(trace_ ? &*trace_ : nullptr);
-    Stepped();
+    control_.AnimationTick();
   }
   if (slow_) slow_frame_ = (slow_frame_ + 1) % kSlowMotion;
   return DrawFrame(now);
@@ -171,13 +144,32 @@ int Session::ClockTick() {
   return kClockChanged;
 }
 
+void Session::Began() {
+  if (trace_) trace_->Restart(control_.simulation());
+  recording_.Begin({.temperature = control_.temperature(),
+                    .particles = control_.simulation().n_particles,
+                    .seed = control_.seed()},
+                   AtStart(),
+                   trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
+  // the next frame shows the vessel without its partition
+  descriptions_pending_ = true;
+}
+
 void Session::Stepped() {
+  stepped_ = true;
   if (trace_) trace_->Stepped(control_.simulation());
   UpdateGauges();
-  recording_.Record(Shown(),
+  recording_.Record(Recorded(),
                     trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
 }
 
+void Session::SteppedBack() {
+  stepped_ = true;
+  if (trace_) trace_->SteppedBack(control_.simulation());
+  recording_.GoBack(control_.tick());
+}
+
+// a new state ends the run recorded, and is described with the frame that first shows it
 void Session::Rebuilt() {
   recording_.End();
   descriptions_pending_ = true;
@@ -253,7 +245,7 @@ measuring::TickRecord tick_record(const views::MixingGauges& gauges,
 
 }  // namespace
 
-measuring::TickRecord Session::Shown() const {
+measuring::TickRecord Session::Recorded() const {
   return tick_record(gauges_, gas::count_halves(control_.simulation()));
 }
 

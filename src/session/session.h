@@ -52,7 +52,7 @@ inline constexpr double kPickReach = 16;
 /// model steps at every kSlowMotion-th animation tick and the frames between show the molecules
 /// on their way from one step to the next; the clock keeps the model's pace, so that the run,
 /// its record and its clock are those of the run at full speed.
-class Session {
+class Session : run::RunWatcher {
  public:
   /// Runs the experiment on `simulation`, which must outlive the session (the desktop keeps it as
   /// the program's one state), from `settings` (see run::RunControl for the seeds). The first
@@ -114,8 +114,13 @@ class Session {
   std::optional<measuring::TraceFacts> trace_facts() const;
 
  private:
-  // one time step of the model, told to the trace, and its tick recorded
-  void Stepped();
+  // what the run control did: a run began, a new state, a time step (told to the trace, its
+  // tick recorded) and one taken back
+  void Began() override;
+  void Rebuilt() override;
+  void Stepped() override;
+  void SteppedBack() override;
+  gas::StepObserver* watching() override { return trace_ ? &*trace_ : nullptr; }
   // the view commands
   int RunView(Command command, double now);
   // follows `molecule` from where it is now, or nobody (0)
@@ -123,10 +128,8 @@ class Session {
   // draws the model's state as it stands, a frame whose descriptions are due at once
   int DrawStill(double now);
   int DrawFrame(double now);
-  // a new state: the run recorded ends, and the frame that first shows the state is described
-  void Rebuilt();
   // the model's state after a time step, as a run records it
-  measuring::TickRecord Shown() const;
+  measuring::TickRecord Recorded() const;
   // the state the frame shows: the model's, or in slow motion on its way to it
   const gas::SimulationState& ShownState();
   // the gauges of the model's state; with nobody in the left half they keep their values
@@ -147,6 +150,7 @@ class Session {
   bool descriptions_pending_ = true;  // due with the next frame, whatever the interval
   bool ended_ = false;
   std::optional<Trace> trace_;
+  bool stepped_ = false;  // whether the model's time moved in the command being carried out
   bool slow_ = false;
   int slow_frame_ = 0;             // frames since the last time step, in slow motion
   int slow_clock_ = 0;             // clock ticks since the clock's last second, in slow motion

@@ -33,25 +33,41 @@ Trace::Point Trace::centre(const gas::SimulationState& state, int molecule) {
 }
 
 void Trace::Restart(const gas::SimulationState& state) {
-  start_ = last_ = centre(state, molecule_);
-  ticks_ = 0;
-  distance_ = 0;
   molecule_collisions_ = wall_collisions_ = 0;
+  path_.assign(1, {centre(state, molecule_), 0, 0, 0});
+  Clear();
+}
+
+void Trace::Clear() {
   drawing::Canvas canvas(field_);
   canvas.pen().color = drawing::clBlack;
   canvas.brush().color = drawing::clBlack;
   canvas.Rectangle(0, 0, field_.width(), field_.height());
 }
 
-void Trace::Stepped(const gas::SimulationState& state) {
-  const Point now = centre(state, molecule_);
-  distance_ += std::hypot(now.x - last_.x, now.y - last_.y);
-  ++ticks_;
+void Trace::Draw(Point from, Point to) {
   drawing::Canvas canvas(field_);
   canvas.pen().color = views::kTraceColour;
-  canvas.MoveTo(pixel(last_.x), pixel(last_.y));
-  canvas.LineTo(pixel(now.x), pixel(now.y));
-  last_ = now;
+  canvas.MoveTo(pixel(from.x), pixel(from.y));
+  canvas.LineTo(pixel(to.x), pixel(to.y));
+}
+
+void Trace::Stepped(const gas::SimulationState& state) {
+  const Point last = path_.back().at;
+  const Point now = centre(state, molecule_);
+  path_.push_back({now, path_.back().distance + std::hypot(now.x - last.x, now.y - last.y),
+                   molecule_collisions_, wall_collisions_});
+  Draw(last, now);
+}
+
+void Trace::SteppedBack(const gas::SimulationState& state) {
+  if (path_.size() == 1) return Restart(state);
+  path_.pop_back();
+  molecule_collisions_ = path_.back().molecule_collisions;
+  wall_collisions_ = path_.back().wall_collisions;
+  // the path drawn again piece by piece as it was first drawn, so that every pixel is as it was
+  Clear();
+  for (std::size_t k = 1; k < path_.size(); ++k) Draw(path_[k - 1].at, path_[k].at);
 }
 
 void Trace::collided(int i, int j) {
@@ -64,7 +80,11 @@ void Trace::reflected(int k) {
 
 views::TraceMark Trace::mark(const gas::SimulationState& shown) const {
   const Point now = centre(shown, molecule_);
-  return {.field = &field_, .x = now.x, .y = now.y, .path_x = last_.x, .path_y = last_.y};
+  return {.field = &field_,
+          .x = now.x,
+          .y = now.y,
+          .path_x = path_.back().at.x,
+          .path_y = path_.back().at.y};
 }
 
 measuring::TraceFacts Trace::facts(const gas::SimulationState& state) const {
@@ -77,11 +97,11 @@ measuring::TraceFacts Trace::facts(const gas::SimulationState& state) const {
   return {.molecule = molecule_,
           .red = gas == gas::Gas::kRed,
           .left_half = now.x <= state.box_width / 2.0,
-          .ticks = ticks_,
-          .distance = distance_,
+          .ticks = static_cast<int>(path_.size()) - 1,
+          .distance = path_.back().distance,
           .molecule_collisions = molecule_collisions_,
           .wall_collisions = wall_collisions_,
-          .displacement = std::hypot(now.x - start_.x, now.y - start_.y),
+          .displacement = std::hypot(now.x - path_.front().at.x, now.y - path_.front().at.y),
           .density = molecules / (width * state.box_height),
           .contact = 2.0 * state.particle_size};
 }

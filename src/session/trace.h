@@ -2,6 +2,8 @@
 // collisions with other molecules and with the walls, told by the time step as it happens.
 #pragma once
 
+#include <vector>
+
 #include "drawing/picture.h"
 #include "gas/model.h"
 #include "gas/observed_step.h"
@@ -20,6 +22,9 @@ class Trace final : public gas::StepObserver {
   void Restart(const gas::SimulationState& state);
   /// The molecule's move in the time step just made.
   void Stepped(const gas::SimulationState& state);
+  /// The time step before `state` was taken back: the path, the distance and the collisions are
+  /// as they were; a molecule followed no longer than that starts afresh where it is.
+  void SteppedBack(const gas::SimulationState& state);
 
   void collided(int i, int j) override;
   void reflected(int k) override;
@@ -36,12 +41,20 @@ class Trace final : public gas::StepObserver {
   struct Point {
     double x, y;
   };
+  // where the molecule was after a time step, and its numbers then
+  struct Moment {
+    Point at;
+    double distance;
+    int molecule_collisions, wall_collisions;
+  };
   static Point centre(const gas::SimulationState& state, int molecule);
+  // the field black, without a path
+  void Clear();
+  // the path's piece from `from` to `to` on the field
+  void Draw(Point from, Point to);
 
   int molecule_;
-  Point start_{}, last_{};
-  int ticks_ = 0;
-  double distance_ = 0;
+  std::vector<Moment> path_;  // from where it was picked, a moment each time step
   int molecule_collisions_ = 0;
   int wall_collisions_ = 0;
   drawing::Picture field_;  // the black field with the path drawn on it

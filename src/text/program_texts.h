@@ -13,6 +13,8 @@ inline constexpr Translatable kPauza = TRANSLATABLE("TForm1", "Pauza");
 inline constexpr Translatable kKontynuacja = TRANSLATABLE("TForm1", "Kontynuacja");
 //: one time step of the gas while it stands still
 inline constexpr Translatable kKrok = TRANSLATABLE("TForm1", "Krok");
+//: back to the tick before, while the gas stands still
+inline constexpr Translatable kKrokWstecz = TRANSLATABLE("TForm1", "Krok wstecz");
 inline constexpr Translatable kRestart = TRANSLATABLE("TForm1", "Restart");
 inline constexpr Translatable kKoniec = TRANSLATABLE("TForm1", "Koniec");
 inline constexpr Translatable kPomoc = TRANSLATABLE("TForm1", "Pomoc");

@@ -13,6 +13,7 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
+#include "menu_rows.h"
 #include "page_opener.h"
 #include "qt_printers.h"
 #include "text_runs.h"
@@ -27,20 +28,18 @@ class English : public testing::Test {
   void TearDown() override { installTranslations(kSourceLanguage); }
 };
 
-QStringList captionsOf(const QWidget& menu) {
-  QStringList captions;
-  for (const QAction* item : menu.actions()) captions << item->text();
-  return captions;
-}
-
 TEST_F(English, MainWindowSpeaksEnglish) {
   TForm1 form;
-  EXPECT_EQ(captionsOf(*form.MainMenu1), QStringList({"Start", "Pause", "Resume", "Step", "Restart",
-                                                      "Quit", "View", "Measurements", "Help"}));
-  EXPECT_EQ(captionsOf(*form.Widok1), QStringList({"Slow motion", "Traced molecule"}));
-  EXPECT_EQ(captionsOf(*form.Pomiary1),
-            QStringList({"Mixing plot", "Save measurements…", "Repeat this experiment"}));
-  EXPECT_EQ(captionsOf(*form.Pomoc1), QStringList({"Description", "About"}));
+  EXPECT_EQ(menusOfTheWindow(form), menusOfTheRows());
+  EXPECT_EQ(form.Start1->text(), "Start");
+  EXPECT_EQ(form.Pauza1->text(), "Pause");
+  EXPECT_EQ(form.Krok1->text(), "Step");
+  EXPECT_EQ(form.KrokWstecz1->text(), "Step back");
+  EXPECT_EQ(form.Koniec1->text(), "Quit");
+  EXPECT_EQ(form.Widok1->title(), "View");
+  EXPECT_EQ(form.Zwolnionetempo1->text(), "Slow motion");
+  EXPECT_EQ(form.Powtorztodoswiadczenie1->text(), "Repeat this experiment");
+  EXPECT_EQ(form.Oprogramie1->text(), "About");
   EXPECT_EQ(form.StaticText1->text(), "Speed distribution");
   EXPECT_EQ(form.StaticText2->text(), "Temperature");
   EXPECT_EQ(form.StaticText3->text(), "Tmin");

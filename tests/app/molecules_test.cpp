@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include "accessibility_events.h"
 #include "app/unit1.h"
@@ -47,6 +50,49 @@ TEST(Molecules, KrokStepsThePausedGasByItsKey) {
   for (int press = 0; press < 3; ++press) QTest::keyClick(&form, Qt::Key_Period);
   EXPECT_EQ(recordedTicks(form), before + 3);
   EXPECT_EQ(form.Krok1->shortcut(), QKeySequence(Qt::Key_Period));
+}
+
+// what the window shows and saves: the vessel, the speeds, the gauges, the clock and the file
+struct Shown {
+  explicit Shown(TForm1& form)
+      : vessel(form.rys1->picture()),
+        speeds(form.rys2->picture()),
+        gauges{form.Gauge1->progress(), form.Gauge2->progress()},
+        clock(form.StaticText_czas->text()) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pomiary.csv");
+    EXPECT_TRUE(form.saveMeasurements(path));
+    QFile saved(path);
+    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+    file = saved.readAll();
+  }
+  bool operator==(const Shown&) const = default;
+
+  drawing::Picture vessel, speeds;
+  std::pair<int, int> gauges;
+  QString clock;
+  QByteArray file;
+};
+
+// Krok wstecz by its key beside Krok's takes a Krok back: the window and the saved file byte for
+// byte as they were, here in slow motion with a molecule traced
+TEST(Molecules, KrokWsteczTakesBackAKrokByItsKey) {
+  TForm1 form(nullptr, {5});
+  QApplication::setActiveWindow(&form);
+  EXPECT_EQ(form.KrokWstecz1->shortcut(), QKeySequence(Qt::Key_Comma));
+  form.Zwolnionetempo1->trigger();
+  form.Sledzonaczasteczka1->trigger();
+  form.Start1->trigger();
+  tick(form, 40);
+  EXPECT_FALSE(form.KrokWstecz1->isEnabled());
+  form.Pauza1->trigger();
+  EXPECT_TRUE(form.KrokWstecz1->isEnabled());
+  QTest::keyClick(&form, Qt::Key_Period);
+  const Shown before(form);
+  QTest::keyClick(&form, Qt::Key_Period);
+  EXPECT_FALSE(Shown(form) == before);
+  QTest::keyClick(&form, Qt::Key_Comma);
+  EXPECT_TRUE(Shown(form) == before);
 }
 
 TEST(Molecules, TheViewsCommandsAreOnOrOffForAScreenReader) {

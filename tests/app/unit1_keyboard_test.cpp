@@ -51,7 +51,7 @@ TEST_F(Keyboard, F10ReachesEveryRunCommand) {
   press(Qt::Key_Return);  // Kontynuacja
   EXPECT_TRUE(form.Timer1->isEnabled());
   EXPECT_EQ(form.MainMenu1->activeAction(), form.Pauza1);
-  press(Qt::Key_Right);  // past the disabled Kontynuacja to Restart
+  press(Qt::Key_Right);  // past the disabled Kontynuacja, Krok and Krok wstecz to Restart
   press(Qt::Key_Return);
   EXPECT_TRUE(form.Start1->isEnabled());
   EXPECT_FALSE(simulation.partition_removed);

@@ -10,6 +10,7 @@
 
 #include "app/button_face.h"
 #include "drawing/colors.h"
+#include "menu_rows.h"
 #include "run_states.h"
 
 namespace {
@@ -78,21 +79,10 @@ TEST(MainWindow, StartUp) {
   }
 }
 
-TEST(MainWindow, MenuBarHoldsTheCommandsInOrder) {
+TEST(MainWindow, MenuBarHoldsTheCommandsOfTheRowsInTheirOrder) {
   TForm1 form;
-  QStringList captions;
-  for (QAction* item : form.MainMenu1->actions()) captions << item->text();
-  EXPECT_EQ(captions, QStringList({"Start", "Pauza", "Kontynuacja", "Krok", "Restart", "Koniec",
-                                   "Widok", "Pomiary", "Pomoc"}));
+  EXPECT_EQ(menusOfTheWindow(form), menusOfTheRows());
   EXPECT_EQ(form.Start1->menu(), nullptr);
-  QStringList view, measurements, help;
-  for (QAction* item : form.Widok1->actions()) view << item->text();
-  EXPECT_EQ(view, QStringList({"Zwolnione tempo", "Śledzona cząsteczka"}));
-  for (QAction* item : form.Pomiary1->actions()) measurements << item->text();
-  for (QAction* item : form.Pomoc1->actions()) help << item->text();
-  EXPECT_EQ(measurements,
-            QStringList({"Wykres mieszania", "Zapisz pomiary…", "Powtórz to doświadczenie"}));
-  EXPECT_EQ(help, QStringList({"Opis programu", "O programie"}));
 }
 
 // the run control's rules are tested on their own; here the window is seen to show them: every

@@ -21,22 +21,65 @@ using run_test::RunState;
 using enum run_test::Command;
 
 constexpr const char* kCommandNames[] = {"Start",       "Pauza",     "Kontynuacja", "Restart",
-                                         "Temperature", "Particles", "Krok"};
+                                         "Temperature", "Particles", "Krok",        "KrokWstecz"};
 
 // next state per command; 0 where the command is disabled. A new temperature or particle count
 // keeps the state and rebuilds; Krok, while the gas stands still, keeps it and makes a step.
-constexpr int kTransitions[10][7] = {
+// Krok wstecz has no tick to go back to at the first tick of a state, which every path reaches
+// its state at (see KrokWstecz below for the ticks after it).
+constexpr int kTransitions[10][8] = {
     {},
-    {2, 6, 8, 0, 1, 1, 0},
-    {0, 4, 3, 5, 0, 0, 0},
-    {0, 4, 0, 5, 0, 0, 0},
-    {0, 0, 3, 5, 0, 0, 4},
-    {3, 6, 0, 5, 5, 5, 0},
-    {7, 0, 9, 5, 6, 6, 6},
-    {0, 0, 3, 5, 0, 0, 7},
-    {3, 6, 0, 0, 8, 8, 0},
-    {3, 6, 0, 5, 9, 9, 0},
+    {2, 6, 8, 0, 1, 1, 0, 0},
+    {0, 4, 3, 5, 0, 0, 0, 0},
+    {0, 4, 0, 5, 0, 0, 0, 0},
+    {0, 0, 3, 5, 0, 0, 4, 0},
+    {3, 6, 0, 5, 5, 5, 0, 0},
+    {7, 0, 9, 5, 6, 6, 6, 0},
+    {0, 0, 3, 5, 0, 0, 7, 0},
+    {3, 6, 0, 0, 8, 8, 0, 0},
+    {3, 6, 0, 5, 9, 9, 0, 0},
 };
+
+// the menu bar as a user meets it, stated here once: the commands in the order the bar and its
+// menus show them, each with its menu and its key; every other test reads the rows
+struct Shown {
+  std::string_view name;
+  run::Menu menu;
+  run::Key key;
+};
+constexpr Shown kMenuBar[] = {
+    {"start", run::Menu::kBar, run::Key::kNone},
+    {"pause", run::Menu::kBar, run::Key::kNone},
+    {"resume", run::Menu::kBar, run::Key::kNone},
+    {"step", run::Menu::kBar, run::Key::kStep},
+    {"stepBack", run::Menu::kBar, run::Key::kStepBack},
+    {"restart", run::Menu::kBar, run::Key::kNone},
+    {"end", run::Menu::kBar, run::Key::kQuit},
+    {"slow", run::Menu::kWidok, run::Key::kNone},
+    {"trace", run::Menu::kWidok, run::Key::kNone},
+    {"nextMolecule", run::Menu::kKeyOnly, run::Key::kNextMolecule},
+    {"plot", run::Menu::kPomiary, run::Key::kNone},
+    {"save", run::Menu::kPomiary, run::Key::kSave},
+    {"repeat", run::Menu::kPomiary, run::Key::kNone},
+    {"description", run::Menu::kPomoc, run::Key::kHelpContents},
+    {"about", run::Menu::kPomoc, run::Key::kNone},
+};
+
+TEST(Commands, TheMenuBarHoldsTheseCommandsInThisOrderWithTheirKeys) {
+  std::vector<std::string_view> menus;
+  for (const run::MenuRow& menu : run::menu_rows()) menus.push_back(menu.name);
+  EXPECT_EQ(menus, (std::vector<std::string_view>{"view", "measurements", "help"}));
+  ASSERT_EQ(run::command_rows().size(), std::size(kMenuBar));
+  for (std::size_t i = 0; i < std::size(kMenuBar); ++i) {
+    const run::CommandRow& row = run::command_rows()[i];
+    EXPECT_EQ(row.name, kMenuBar[i].name) << i;
+    EXPECT_EQ(row.menu, kMenuBar[i].menu) << row.name;
+    EXPECT_EQ(row.key, kMenuBar[i].key) << row.name;
+  }
+  EXPECT_EQ(run::key_text(run::Key::kStep), ".");
+  EXPECT_EQ(run::key_text(run::Key::kStepBack), ",");
+  EXPECT_EQ(run::key_text(run::Key::kNextMolecule), "M");
+}
 
 // the run's command of a command of the tests; none for a setting
 std::optional<run::Command> command_of(Command command) {
@@ -51,6 +94,8 @@ std::optional<run::Command> command_of(Command command) {
       return run::Command::kRestart;
     case kKrok:
       return run::Command::kKrok;
+    case kKrokWstecz:
+      return run::Command::kKrokWstecz;
     case kTemperature:
     case kParticles:
       break;
@@ -147,7 +192,7 @@ TEST_P(Transition, LeadsToTheNextStateAndRebuildsWhereItShould) {
 std::vector<TransitionCase> all_transitions() {
   std::vector<TransitionCase> cases;
   for (int from = 1; from <= 9; ++from) {
-    for (int command = kStart; command <= kKrok; ++command) {
+    for (int command = kStart; command <= kKrokWstecz; ++command) {
       cases.push_back({from, static_cast<Command>(command)});
     }
   }
@@ -306,6 +351,70 @@ TEST(RunControl, SameSeedAndCommandsGiveTheSameExperiment) {
   }
   EXPECT_TRUE(same(first.particles(), second.particles()));
   EXPECT_EQ(first.simulation().n_particles, 152);
+}
+
+// Krok wstecz: while Krok can be chosen, back one tick at a time, each tick's molecules bit for bit
+// as the run made them, with the clock's seconds since then taken back too; to the first tick of
+// the state, and past a state kept to go back from (every 1024 ticks)
+TEST(RunControl, KrokWsteczGoesBackTickByTickAsTheRunWas) {
+  struct Case {
+    int state;    // paused before Start or after it
+    int ticks;    // run before Pauza
+    int how_far;  // ticks gone back from the last
+  };
+  for (const Case c : {Case{4, 20, 21}, Case{6, 20, 21}, Case{4, 1030, 12}}) {
+    SeededRun run;
+    if (c.state == 4) run.Apply(kStart);
+    std::vector<std::vector<gas::TParticle>> ticks{run.particles()};
+    std::vector<int> clock{run.simulation().elapsed};
+    for (int tick = 1; tick <= c.ticks; ++tick) {
+      run.control().AnimationTick();
+      // a second of the clock now and then, while it runs
+      if (tick % 7 == 0) run.control().ClockTick();
+      ticks.push_back(run.particles());
+      clock.push_back(run.simulation().elapsed);
+    }
+    // going back while the gas moves is not on
+    EXPECT_FALSE(run.control().Enabled(run::Command::kKrokWstecz));
+    run.Apply(kPauza);
+    ASSERT_EQ(run.state(), kStates[c.state]);
+    run.Apply(kKrok);
+    ticks.push_back(run.particles());
+    clock.push_back(run.simulation().elapsed);
+    const int last = static_cast<int>(ticks.size()) - 1;
+    for (int tick = last - 1; tick >= last - c.how_far; --tick) {
+      ASSERT_TRUE(run.control().Enabled(run::Command::kKrokWstecz)) << tick;
+      run.Apply(kKrokWstecz);
+      ASSERT_TRUE(same(run.particles(), ticks[static_cast<std::size_t>(tick)])) << tick;
+      ASSERT_EQ(run.simulation().elapsed, clock[static_cast<std::size_t>(tick)]) << tick;
+      EXPECT_EQ(run.control().tick(), tick);
+      EXPECT_EQ(run.state(), kStates[c.state]);
+    }
+    EXPECT_EQ(run.control().Enabled(run::Command::kKrokWstecz), run.control().tick() > 0);
+    // and forward again, the same run
+    const int from = run.control().tick();
+    for (int tick = from + 1; tick <= from + 3; ++tick) {
+      run.Apply(kKrok);
+      EXPECT_TRUE(same(run.particles(), ticks[static_cast<std::size_t>(tick)])) << tick;
+    }
+  }
+}
+
+// a new state has no tick before it: Start, Restart and a setting all begin at the first tick
+TEST(RunControl, ANewStateHasNoTickToGoBackTo) {
+  SeededRun run;
+  run.Apply(kPauza);
+  run.Apply(kKrok);
+  ASSERT_TRUE(run.control().Enabled(run::Command::kKrokWstecz));
+  run.Apply(kTemperature);
+  EXPECT_FALSE(run.control().Enabled(run::Command::kKrokWstecz));
+  run.Apply(kKrok);
+  run.Apply(kStart);
+  EXPECT_FALSE(run.control().Enabled(run::Command::kKrokWstecz));
+  run.Apply(kKrok);
+  run.Apply(kRestart);
+  run.Apply(kPauza);
+  EXPECT_FALSE(run.control().Enabled(run::Command::kKrokWstecz));
 }
 
 }  // namespace

@@ -41,7 +41,16 @@ inline constexpr std::array<RunState, 10> kStates{{
 }};
 
 /// The menu's run commands, and the two settings.
-enum Command { kStart, kPauza, kKontynuacja, kRestart, kTemperature, kParticles, kKrok };
+enum Command {
+  kStart,
+  kPauza,
+  kKontynuacja,
+  kRestart,
+  kTemperature,
+  kParticles,
+  kKrok,
+  kKrokWstecz
+};
 
 /// The commands that lead from start-up to each state.
 inline const std::vector<Command> kPaths[10] = {

@@ -1,12 +1,16 @@
 #include "session/session.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "drawing/colors.h"
+#include "measuring/spreadsheet.h"
 #include "session/timers.h"
+#include "text/table_catalog.h"
 
 namespace {
 
@@ -306,6 +310,67 @@ TEST(Session, KrokIsOneTickOfTheRunWhileTheGasStandsStill) {
   EXPECT_EQ(stepped.state.elapsed, 0);
   stepped.Run(Command::kKontynuacja, 2000);
   EXPECT_FALSE(stepped.session.Enabled(Command::kKrok));
+}
+
+// everything a user sees and saves of a session
+struct Seen {
+  explicit Seen(const Session& session)
+      : vessel(session.vessel()),
+        speeds(session.speeds()),
+        gauges(session.gauges()),
+        facts(session.frame_facts()),
+        traced(session.trace_facts()),
+        elapsed(session.simulation().elapsed),
+        file(file_of(session)) {}
+  static std::string file_of(const Session& session) {
+    const text::TableCatalog polish;
+    std::string file = measuring::spreadsheet_header(polish);
+    for (const measuring::RunRecord& run : session.recording().runs()) {
+      file += measuring::spreadsheet_rows(run, polish);
+    }
+    return file;
+  }
+  bool operator==(const Seen&) const = default;
+
+  drawing::Picture vessel, speeds;
+  views::MixingGauges gauges;
+  views::FrameFacts facts;
+  std::optional<measuring::TraceFacts> traced;
+  int elapsed;
+  std::string file;
+};
+
+// Krok then Krok wstecz leaves the frame, the gauges, the descriptions' facts, the traced
+// molecule and the saved file as they were, at full speed and in slow motion, traced or not; and
+// Krok wstecz again gives what the frame showed a tick earlier
+TEST(Session, KrokWsteczPutsBackEverythingAsItWasATickEarlier) {
+  for (const bool slow : {false, true}) {
+    for (const bool traced : {false, true}) {
+      Experiment experiment(8, 0), earlier(8, 0);
+      for (Experiment* e : {&experiment, &earlier}) {
+        if (slow) e->session.Run(Command::kZwolnioneTempo, 0);
+        if (traced) e->session.Run(Command::kSledzonaCzasteczka, 0);
+        e->Run(Command::kStart, 0);
+      }
+      const int frames = 40 * (slow ? session::kSlowMotion : 1);
+      for (int tick = 1; tick <= frames; ++tick) experiment.Advance(tick * 33.0);
+      experiment.Run(Command::kPauza, 5000);
+      experiment.Run(Command::kKrok, 5001);
+      // the same run a tick shorter, paused where its last frame showed the model's own state
+      for (int tick = 1; tick <= frames; ++tick) earlier.Advance(tick * 33.0);
+      earlier.Run(Command::kPauza, 5000);
+      const Seen before(experiment.session);
+
+      experiment.Run(Command::kKrok, 5002);
+      ASSERT_TRUE(experiment.session.Enabled(Command::kKrokWstecz));
+      EXPECT_EQ(experiment.Run(Command::kKrokWstecz, 5003),
+                session::kFrameDrawn | session::kDescriptionsDue);
+      EXPECT_TRUE(Seen(experiment.session) == before) << slow << traced;
+
+      experiment.Run(Command::kKrokWstecz, 5004);
+      EXPECT_TRUE(Seen(experiment.session) == Seen(earlier.session)) << slow << traced;
+    }
+  }
 }
 
 TEST(Session, AMoleculePickedIsTracedAndItsRunRecordsIt) {

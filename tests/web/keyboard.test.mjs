@@ -1,6 +1,7 @@
 // The page by keyboard alone: the menu bar as the WAI-ARIA menubar pattern has it (one Tab
 // stop, arrow keys, Home and End, a submenu with Escape), Tab through the settings, the focus
 // always visible, and the browser's own keys left to the browser.
+/* global core -- the page's bridge to the core, read inside the page */
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { accessibilityTree, spoken } from './accessibility.mjs';
@@ -31,12 +32,34 @@ async function walk(page, steps) {
   }
 }
 
+// the bar's items as the core's rows give them: its own commands, then its menus
+const barOfTheRows = (page) => page.evaluate(() => {
+  const rows = core.commands();
+  return rows.commands.filter((command) => command.menu === '').map((command) => command.text)
+    .concat(rows.menus.map((menu) => menu.text));
+});
+
+// the steps of ArrowRight (or ArrowLeft) from the bar's item `from` to its item `to`, round the
+// whole bar when they are one
+const along = (bar, from, to, key = 'ArrowRight') => {
+  const steps = [];
+  const by = key === 'ArrowRight' ? 1 : -1;
+  let at = from;
+  do {
+    at = (at + by + bar.length) % bar.length;
+    steps.push([key, 'menuitem', bar[at]]);
+  } while (at !== to);
+  return steps;
+};
+
 const helpOpen = async (page) =>
   (await accessibilityTree(page)).some((n) => n.role === 'menu' && n.name === 'Pomoc');
 
 test('Tab reaches the menu bar once, then the temperature and the particle count', async () => {
   await withBrowser({ language: 'de' }, async (browser) => {
     const page = await open(browser, '?seed=5');
+    const bar = await barOfTheRows(page);
+    const restart = bar.indexOf('Restart');
     await walk(page, [
       ['Tab', 'menuitem', 'Start'],
       ['Tab', 'slider', 'Temperatura'],
@@ -44,10 +67,7 @@ test('Tab reaches the menu bar once, then the temperature and the particle count
       ['Shift+Tab', 'slider', 'Temperatura'],
       ['Shift+Tab', 'menuitem', 'Start'],
       // the bar keeps the command the keyboard was last on as its one stop
-      ['ArrowRight', 'menuitem', 'Pauza'],
-      ['ArrowRight', 'menuitem', 'Kontynuacja'],
-      ['ArrowRight', 'menuitem', 'Krok'],
-      ['ArrowRight', 'menuitem', 'Restart'],
+      ...along(bar, 0, restart),
       ['Tab', 'slider', 'Temperatura'],
       ['Shift+Tab', 'menuitem', 'Restart'],
       ['Home', 'menuitem', 'Start'],
@@ -65,26 +85,19 @@ test('Tab reaches the menu bar once, then the temperature and the particle count
 test('arrow keys, Home and End move along the menu bar and wrap round', async () => {
   await withBrowser({ language: 'de' }, async (browser) => {
     const page = await open(browser, '?seed=5');
+    const bar = await barOfTheRows(page);
     await walk(page, [
       ['Tab', 'menuitem', 'Start'],
       ['ArrowLeft', 'menuitem', 'Pomoc'],
       ['ArrowRight', 'menuitem', 'Start'],
       ['End', 'menuitem', 'Pomoc'],
       ['Home', 'menuitem', 'Start'],
-      ['ArrowRight', 'menuitem', 'Pauza'],
-      ['ArrowRight', 'menuitem', 'Kontynuacja'],
-      ['ArrowRight', 'menuitem', 'Krok'],
-      ['ArrowRight', 'menuitem', 'Restart'],
-      ['ArrowRight', 'menuitem', 'Koniec'],
-      ['ArrowRight', 'menuitem', 'Widok'],
-      ['ArrowRight', 'menuitem', 'Pomiary'],
-      ['ArrowRight', 'menuitem', 'Pomoc'],
-      ['ArrowRight', 'menuitem', 'Start'],
+      // round the whole bar
+      ...along(bar, 0, 0),
     ]);
     // a disabled command takes the focus but does nothing
-    await walk(page, [['ArrowLeft', 'menuitem', 'Pomoc'], ['ArrowLeft', 'menuitem', 'Pomiary'],
-                      ['ArrowLeft', 'menuitem', 'Widok'], ['ArrowLeft', 'menuitem', 'Koniec'],
-                      ['ArrowLeft', 'menuitem', 'Restart'], ['Enter', 'menuitem', 'Restart']]);
+    await walk(page, [...along(bar, 0, bar.indexOf('Restart'), 'ArrowLeft'),
+                      ['Enter', 'menuitem', 'Restart']]);
     // Restart would have switched Kontynuacja off
     assert.equal((await spoken(page, await mustFind(page, 'menuitem', 'Kontynuacja'))).disabled,
                  undefined, 'Restart while disabled ran');

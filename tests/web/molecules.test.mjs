@@ -1,6 +1,7 @@
 // Seeing the molecules: Krok makes one time step while the gas stands still, slow motion shows
 // the same run at a quarter of the speed, and a molecule clicked, or chosen by the keyboard, is
 // traced, its numbers in the measurement panel and its place in the vessel's description.
+/* global core -- the page's bridge to the core, read inside the page */
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spoken } from './accessibility.mjs';
@@ -56,6 +57,35 @@ test('Krok makes one time step while the gas stands still, by the menu and by it
     assert.equal(await vessel(page), expected, 'three steps are not three ticks');
     await (await mustFind(page, 'menuitem', 'Kontynuacja')).click();
     assert.equal((await spoken(page, krok)).disabled, true, 'Krok once the gas moves again');
+  });
+});
+
+test('Krok wstecz by its key takes a Krok back: the picture and the file as they were',
+     async () => {
+  await withBrowser({ language: 'de' }, async (browser) => {
+    const page = await open(browser, '?seed=5', { fakeClock: true });
+    const back = await mustFind(page, 'menuitem', 'Krok wstecz');
+    assert.equal(await back.evaluate((item) => item.getAttribute('aria-keyshortcuts')), ',');
+    await view(page, 'Zwolnione tempo');
+    await view(page, 'Śledzona cząsteczka');
+    await (await mustFind(page, 'menuitem', 'Start')).click();
+    await advance(page, 40 * TICK);
+    assert.equal((await spoken(page, back)).disabled, true, 'Krok wstecz while the gas moves');
+    await (await mustFind(page, 'menuitem', 'Pauza')).click();
+    await page.keyboard.press('.');
+    // the file as the page saves it, byte by byte
+    const file = () => page.evaluate(() => {
+      const bytes = [];
+      for (let part = 0, piece; (piece = core.spreadsheetPart(part)) !== null; ++part) {
+        bytes.push(...piece);
+      }
+      return bytes;
+    });
+    const before = { vessel: await vessel(page), file: await file() };
+    await page.keyboard.press('.');
+    assert.notEqual(await vessel(page), before.vessel, 'Krok did not step');
+    await page.keyboard.press(',');
+    assert.deepEqual({ vessel: await vessel(page), file: await file() }, before);
   });
 });
 
