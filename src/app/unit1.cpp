@@ -47,20 +47,18 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySe
 
 QList<QKeySequence> keysOf(run::Key key) {
   switch (key) {
-    case run::Key::kNone:
-      return {};
     case run::Key::kQuit:
       return standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
     case run::Key::kSave:
       return standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S);
     case run::Key::kHelpContents:
       return standardKeys(QKeySequence::HelpContents, Qt::Key_F1);
-    case run::Key::kStep:
-    case run::Key::kStepBack:
-    case run::Key::kNextMolecule:
+    default:
       break;
   }
+  // the program's own keys, by their text; none for a command without a key
   const std::string_view text = run::key_text(key);
+  if (text.empty()) return {};
   return {QKeySequence(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
                        QKeySequence::PortableText)};
 }
