@@ -31,8 +31,8 @@
 extern gas::SimulationState simulation;
 
 /// The main window. Creating it builds the first state, shows the window and the first frame;
-/// from then on Timer1 animates the gases every 33 ms. The window maps the session's run onto
-/// its menu, controls and timers and keeps no run logic of its own.
+/// from then on Timer1 draws a frame every 33 ms while the gas moves. The window maps the session's
+/// run onto its menu, controls and timers and keeps no run logic of its own.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 

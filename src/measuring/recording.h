@@ -12,7 +12,7 @@
 
 namespace measuring {
 
-/// One tick of a run, as the window showed it.
+/// One tick of a run: the model's state after the tick's time step, as the gauges give it.
 struct TickRecord {
   std::uint8_t gauge1;       ///< the red gas's share of the left half, percent
   std::uint8_t gauge2;       ///< the yellow gas's share of the left half, percent
@@ -29,8 +29,9 @@ struct RunSettings {
   bool operator==(const RunSettings&) const = default;
 };
 
-/// One run, from Start to the end of its record: tick 0 is the state at Start, tick k
-/// the k-th animation tick after it, k x 33 ms later.
+/// One run, from Start to the end of its record: tick 0 is the state at Start, tick k the state
+/// after the model's k-th time step since, k x 33 ms of the run's time later (the clock's pace
+/// at full speed, whatever the speed it was shown at).
 struct RunRecord {
   int number = 0;  ///< 1 for the first run since the program started, and so on
   RunSettings settings;

@@ -24,7 +24,7 @@ struct Switches {
   bool kontynuacja = true;  ///< the command "Kontynuacja"
   bool restart = false;     ///< the command "Restart"
   bool settings = true;     ///< the temperature and the particle count, always switched together
-  bool animation = true;    ///< the animation timer: one time step and one frame a tick
+  bool animation = true;    ///< the animation timer: a frame a tick, the gas moving
   bool clock = false;       ///< the clock timer: one second a tick
   bool operator==(const Switches&) const = default;
 

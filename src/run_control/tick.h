@@ -4,7 +4,9 @@
 
 namespace run {
 
-/// Milliseconds between two animation ticks; each advances the model by one time step.
+/// Milliseconds between two animation ticks, and the time a tick of a run stands for: a tick of the
+/// animation draws a frame, and at full speed makes a time step of the model (in slow motion one
+/// every kSlowMotion ticks, see session.h; Krok makes one without a tick of the timer).
 inline constexpr int kTickInterval = 33;
 /// Milliseconds between two clock ticks: the clock counts whole seconds.
 inline constexpr int kClockInterval = 1000;

@@ -72,7 +72,6 @@ inline constexpr Translatable kFullest = TRANSLATABLE(
     "Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.");
 inline constexpr Translatable kMeanSpeed =
     TRANSLATABLE("ViewDescriptions", "Średnia prędkość: %1.");
-/// %1: the highest speed a bar shows; %2: the particles faster than that
 /// %1: the traced molecule, as "czerwona nr 12"; %2: in which half it is; %3, %4: its
 /// collisions with molecules and with the walls since it was picked
 inline constexpr Translatable kTraced =
@@ -80,6 +79,7 @@ inline constexpr Translatable kTraced =
                  "Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.");
 inline constexpr Translatable kInLeftHalf = TRANSLATABLE("ViewDescriptions", "w lewej połowie");
 inline constexpr Translatable kInRightHalf = TRANSLATABLE("ViewDescriptions", "w prawej połowie");
+/// %1: the highest speed a bar shows; %2: the particles faster than that
 inline constexpr Translatable kBeyond =
     TRANSLATABLE("ViewDescriptions", "Szybszych niż %1, poza wykresem: %2.");
 }  // namespace pictures

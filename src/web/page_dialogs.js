@@ -1,5 +1,5 @@
-// The two information windows, About and Description: modal, closed by OK or Escape, the run
-// going on behind them, the keyboard going round their controls as on the desktop.
+// The page's modal windows (About, Description and Powtórz to doświadczenie): closed by OK or
+// Escape, the run going on behind them, the keyboard going round their controls as on the desktop.
 /* exported wireDialogs */
 
 // Wires every modal window of the document; the keyboard goes back to the bar through

@@ -57,7 +57,7 @@ function buildMenuBar(bar, rows, actions, runCommand) {
   barItems[0].tabIndex = 0;
   rows.commands.forEach(function (row) {
     commands.push(byName.get(row.name) || null);
-    if (!row.run && !actions[row.name]) throw new MissingName('action ' + row.name);
+    if (!row.core && !actions[row.name]) throw new MissingName('action ' + row.name);
   });
   let enabledBits = 0;
 
@@ -81,7 +81,7 @@ function buildMenuBar(bar, rows, actions, runCommand) {
 
   function run(place) {
     const row = rows.commands[place];
-    if (row.run) runCommand(place); else actions[row.name]();
+    if (row.core) runCommand(place); else actions[row.name]();
   }
 
   // a program's own key, pressed in the window and not in a field that takes it or behind a

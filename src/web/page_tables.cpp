@@ -192,7 +192,7 @@ std::string commands_json(const text::Catalog& catalog) {
     json += "{\"name\":" + json_string(row.name) +
             ",\"text\":" + json_string(catalog.translate(row.text)) +
             ",\"menu\":" + json_string(menu_name(row.menu)) +
-            ",\"run\":" + (row.actor != run::Actor::kFrontEnd ? "true" : "false") +
+            ",\"core\":" + (row.actor != run::Actor::kFrontEnd ? "true" : "false") +
             ",\"checkable\":" + (row.checkable ? "true" : "false") +
             ",\"key\":" + json_string(run::key_text(row.key)) + '}';
   }

@@ -28,11 +28,11 @@ std::string json_string(std::string_view text);
 std::string numbers_json(const session::Session& session);
 
 /// The menu bar as JSON: {"menus": [{"name", "text"}...], "commands": [{"name", "text", "menu",
-/// "run", "checkable", "key"}...]}, the texts in `catalog`'s language, "menu" the name of the
-/// command's menu, "" for the bar itself or "keys" for a command of a key alone, "run" whether
-/// the core carries the command out (by its place, with the page's command call) rather than
-/// the page, "checkable" whether it is on or off (see checked_bits), "key" the program's own key
-/// for it as a browser names the key, "" for none.
+/// "core", "checkable", "key"}...]}, the texts in `catalog`'s language, "menu" the name of the
+/// command's menu, "" for the bar itself or "keys" for a command of a key alone, "core" whether
+/// the core carries the command out (the run's and the session's, by its place, with the page's
+/// command call) rather than the page, "checkable" whether it is on or off (see checked_bits),
+/// "key" the program's own key for it as a browser names the key, "" for none.
 std::string commands_json(const text::Catalog& catalog);
 
 /// The choices of the number of particles as JSON, in the order of gas::kParticleCounts:

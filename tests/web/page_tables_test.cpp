@@ -51,24 +51,25 @@ TEST(PageTables, TheMenuBarIsTheCommandsRowsInTheirOrderAndLanguage) {
             R"({"name":"help","text":"Help"}],)");
   EXPECT_NE(
       json.find(
-          R"({"name":"start","text":"Start","menu":"","run":true,"checkable":false,"key":""})"),
-      std::string::npos);
-  EXPECT_NE(
-      json.find(R"({"name":"end","text":"Quit","menu":"","run":false,"checkable":false,"key":""})"),
+          R"({"name":"start","text":"Start","menu":"","core":true,"checkable":false,"key":""})"),
       std::string::npos);
   EXPECT_NE(
       json.find(
-          R"({"name":"about","text":"O programie","menu":"help","run":false,"checkable":false,"key":""}]})"),
+          R"({"name":"end","text":"Quit","menu":"","core":false,"checkable":false,"key":""})"),
       std::string::npos);
   EXPECT_NE(
       json.find(
-          R"({"name":"step","text":"Krok","menu":"","run":true,"checkable":false,"key":"."})"),
+          R"({"name":"about","text":"O programie","menu":"help","core":false,"checkable":false,"key":""}]})"),
       std::string::npos);
-  EXPECT_NE(json.find(R"({"name":"slow","text":"Zwolnione tempo","menu":"view","run":true,)"
+  EXPECT_NE(
+      json.find(
+          R"({"name":"step","text":"Krok","menu":"","core":true,"checkable":false,"key":"."})"),
+      std::string::npos);
+  EXPECT_NE(json.find(R"({"name":"slow","text":"Zwolnione tempo","menu":"view","core":true,)"
                       R"("checkable":true,"key":""})"),
             std::string::npos);
   EXPECT_NE(json.find(R"({"name":"nextMolecule","text":"Następna cząsteczka","menu":"keys",)"
-                      R"("run":true,"checkable":false,"key":"M"})"),
+                      R"("core":true,"checkable":false,"key":"M"})"),
             std::string::npos);
   // every row, in its place: the page calls a command by it
   std::size_t at = 0;
