@@ -1,15 +1,18 @@
-// The floor for the program's CPU use: a bare window that only repaints a
-// 480 x 240 image every 33 ms, as any program showing this animation must.
+// The floor for the program's CPU use: a bare window that only repaints an image of the vessel's
+// size every animation tick, as any program showing this animation must.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
+#include "gas/gases.h"
+#include "run_control/tick.h"
+
 namespace {
 
 class RepaintFloor : public QWidget {
  public:
-  RepaintFloor() : picture_(480, 240, QImage::Format_RGB32) {
+  RepaintFloor() : picture_(gas::kBoxWidth, gas::kBoxHeight, QImage::Format_RGB32) {
     setFixedSize(picture_.size());
     setWindowTitle(QStringLiteral("repaint floor"));
     timer_.setTimerType(Qt::PreciseTimer);
@@ -18,7 +21,7 @@ class RepaintFloor : public QWidget {
       picture_.fill(QColor::fromHsv(hue_ = (hue_ + 7) % 360, 255, 128));
       update();
     });
-    timer_.start(33);
+    timer_.start(run::kTickInterval);
   }
 
  protected:

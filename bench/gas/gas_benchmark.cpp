@@ -1,46 +1,49 @@
-// The time step against a bare loop over all pairs with the same distance
-// test: the pair search is the step's whole cost, so the two should be close.
+// The time step as the program takes it, an animation tick of the run control, against a bare
+// loop over all pairs with the same distance test: the pair search is the step's whole cost, so
+// the two should be close.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 
+#include "gas/gases.h"
 #include "gas/model.h"
+#include "run_control/run_control.h"
 
 namespace {
 
 constexpr int kStepsPerBatch = 100;
 constexpr int kWarmUpSteps = 1000;
 
-/// A mixed gas at temperature 4 after a warm-up; radion 0 gives 76 particles, 1 gives 152.
-gas::SimulationState warmed_up_scene(int radion) {
+/// A run of a fixed seed, so that every run measures the same scene, at temperature 4 with the
+/// particle count's choice `choice` (0 for 76, 1 for 152), started and mixed for a while.
+struct WarmedUpRun {
+  explicit WarmedUpRun(int choice) : control(state, {.seed = 42, .particle_choice = choice}) {
+    control.Run(run::Command::kStart);
+    for (int step = 0; step < kWarmUpSteps; ++step) control.AnimationTick();
+  }
   gas::SimulationState state;
-  state.box_width = 480;
-  state.box_height = 240;
-  // a fixed seed, so every run measures the same scene
-  gas::SeededRandom random(42);
-  gas::poczatek(state, radion, 4, random);
-  state.partition_removed = true;
-  for (int step = 0; step < kWarmUpSteps; ++step) gas::ruch(state);
-  return state;
-}
+  run::RunControl control;
+};
 
 std::int64_t pairs_per_step(const gas::SimulationState& state) {
   return std::int64_t{state.n_particles} * (state.n_particles - 1) / 2;
 }
 
-void BM_Ruch(benchmark::State& bench) {
-  gas::SimulationState state = warmed_up_scene(static_cast<int>(bench.range(0)));
+void BM_ProgramStep(benchmark::State& bench) {
+  WarmedUpRun run(static_cast<int>(bench.range(0)));
+  const gas::SimulationState& state = run.state;
   for (auto _ : bench) {
-    for (int step = 0; step < kStepsPerBatch; ++step) gas::ruch(state);
-    benchmark::DoNotOptimize(state);
+    for (int step = 0; step < kStepsPerBatch; ++step) run.control.AnimationTick();
+    benchmark::DoNotOptimize(run.state);
   }
   bench.SetItemsProcessed(bench.iterations() * kStepsPerBatch * pairs_per_step(state));
   bench.SetLabel(std::to_string(state.n_particles) + " particles, items are pair tests");
 }
 
 void BM_BarePairLoop(benchmark::State& bench) {
-  gas::SimulationState state = warmed_up_scene(static_cast<int>(bench.range(0)));
+  const WarmedUpRun run(static_cast<int>(bench.range(0)));
+  const gas::SimulationState& state = run.state;
   const auto& p = state.particles;
   const int n = state.n_particles;
   const double contact = 2 * state.particle_size;
@@ -62,7 +65,7 @@ void BM_BarePairLoop(benchmark::State& bench) {
   bench.SetLabel(std::to_string(n) + " particles, items are pair tests");
 }
 
-BENCHMARK(BM_Ruch)->Arg(0)->Arg(1);
+BENCHMARK(BM_ProgramStep)->Arg(0)->Arg(1);
 BENCHMARK(BM_BarePairLoop)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "drawing/colors.h"
 #include "drawing/picture.h"
+#include "gas/gases.h"
 #include "gas/model.h"
 #include "gas/random_source.h"
 #include "picture_fill.h"
@@ -19,8 +20,8 @@ constexpr drawing::Color kFace = drawing::rgb(239, 239, 239);
 // the initial state with 152 particles at temperature 4, as the window builds it
 gas::SimulationState full_vessel() {
   gas::SimulationState state;
-  state.box_width = 480;
-  state.box_height = 240;
+  state.box_width = gas::kBoxWidth;
+  state.box_height = gas::kBoxHeight;
   gas::SeededRandom random(1);
   gas::poczatek(state, 1, 4, random);
   return state;
@@ -29,7 +30,8 @@ gas::SimulationState full_vessel() {
 // both views drawn into the pictures the window shows, as one frame does
 void BM_Frame(benchmark::State& run) {
   const gas::SimulationState state = full_vessel();
-  drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
+  drawing::Picture rys1(gas::kBoxWidth, gas::kBoxHeight),
+      rys2(views::kSpeedWidth, views::kSpeedHeight);
   views::SpeedView speed_view;
   for (auto _ : run) {
     benchmark::DoNotOptimize(views::box_view(state, kFace, rys1));
@@ -52,7 +54,8 @@ BENCHMARK(BM_FrameFacts);
 
 // the floor: every pixel of the two pictures written once
 void BM_FillBothPictures(benchmark::State& run) {
-  drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
+  drawing::Picture rys1(gas::kBoxWidth, gas::kBoxHeight),
+      rys2(views::kSpeedWidth, views::kSpeedHeight);
   drawing::Color color = 0;
   for (auto _ : run) {
     ++color;

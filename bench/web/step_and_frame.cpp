@@ -12,9 +12,11 @@
 
 #include "drawing/colors.h"
 #include "drawing/picture.h"
+#include "gas/gases.h"
 #include "gas/model.h"
 #include "gas/random_source.h"
 #include "picture_fill.h"
+#include "run_control/run_control.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
 
@@ -82,20 +84,22 @@ std::uint64_t checksum(const drawing::Picture& rys1, const drawing::Picture& rys
 // the start of 152 particles at temperature 4 in the window's vessel, the same in both builds
 gas::SimulationState started_vessel(std::uint32_t seed) {
   gas::SimulationState state;
-  state.box_width = 480;
-  state.box_height = 240;
+  state.box_width = gas::kBoxWidth;
+  state.box_height = gas::kBoxHeight;
   gas::SeededRandom random(seed);
   gas::poczatek(state, 1, 4, random);
   return state;
 }
 
-// the mixed gas of 152 particles at temperature 4 after a warm-up, as bench/gas measures it
+// the mixed gas of 152 particles at temperature 4 after a warm-up, stepped as the program steps
+// it (an animation tick of the run control), as bench/gas measures it
 void time_step() {
-  gas::SimulationState state = started_vessel(42);
-  state.partition_removed = true;
-  for (int step = 0; step < 1000; ++step) gas::ruch(state);
+  gas::SimulationState state;
+  run::RunControl control(state, {.seed = 42, .particle_choice = 1});
+  control.Run(run::Command::kStart);
+  for (int step = 0; step < 1000; ++step) control.AnimationTick();
 
-  const BatchTimes times = time_batches(kStepsPerBatch, [&state] { gas::ruch(state); });
+  const BatchTimes times = time_batches(kStepsPerBatch, [&control] { control.AnimationTick(); });
   report("step", times, fnv1a(state.particles.data(), sizeof state.particles));
 }
 
@@ -103,7 +107,8 @@ void time_step() {
 // the initial state with 152 particles at temperature 4
 void time_frame() {
   const gas::SimulationState state = started_vessel(1);
-  drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
+  drawing::Picture rys1(gas::kBoxWidth, gas::kBoxHeight),
+      rys2(views::kSpeedWidth, views::kSpeedHeight);
   views::SpeedView speed_view;
 
   const BatchTimes times = time_batches(kFramesPerBatch, [&] {
@@ -118,7 +123,8 @@ void time_frame() {
 
 // the floor of a frame: every pixel of the two pictures written once
 void time_fill() {
-  drawing::Picture rys1(480, 240), rys2(views::kSpeedWidth, views::kSpeedHeight);
+  drawing::Picture rys1(gas::kBoxWidth, gas::kBoxHeight),
+      rys2(views::kSpeedWidth, views::kSpeedHeight);
   drawing::Color color = 0;
   const BatchTimes times = time_batches(kFramesPerBatch, [&] {
     ++color;
