@@ -56,7 +56,8 @@ QFont pixelFont(const layout::Font& font) {
                    font.pixels, font.bold);
 }
 
-void setUpInfoWindow(QDialog* window, const QString& caption, layout::Size size, int fontPixels) {
+void setUpInfoWindow(QDialog* window, const QString& caption, layout::Size size,
+                     const layout::Font& font) {
   const QSize client(size.width, size.height);
   window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
@@ -69,7 +70,7 @@ void setUpInfoWindow(QDialog* window, const QString& caption, layout::Size size,
   window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client + frameOf(window),
                                    window->screen()->availableGeometry())
                    .topLeft());
-  window->setFont(pixelFont("MS Sans Serif", fontPixels));
+  window->setFont(pixelFont(font));
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   window->setPalette(palette);

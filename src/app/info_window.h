@@ -25,9 +25,10 @@ inline QPoint qPoint(layout::Point at) { return {at.left, at.top}; }
 /// `box` of the windows' layout as Qt's rectangle.
 inline QRect qRect(const layout::Rect& box) { return {box.left, box.top, box.width, box.height}; }
 
-/// Turns `window` into a fixed-size modal information window with a close button only,
-/// centred on the screen.
-void setUpInfoWindow(QDialog* window, const QString& caption, layout::Size client, int fontPixels);
+/// Turns `window` into a fixed-size modal information window with a close button only, centred on
+/// the screen, `font` its default.
+void setUpInfoWindow(QDialog* window, const QString& caption, layout::Size client,
+                     const layout::Font& font);
 
 /// A caption that sizes itself to its text, placed at `pos`.
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint pos,

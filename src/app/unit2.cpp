@@ -15,7 +15,7 @@ namespace info = layout::info_window;
 
 Tform2::Tform2(QWidget* owner) : QDialog(owner) {
   setObjectName("form2");
-  setUpInfoWindow(this, translated(kTitle), place::kClient, 9);
+  setUpInfoWindow(this, translated(kTitle), place::kClient, place::kFont);
 
   Image1 = addBanner(this, place::kBanner);
   Label2 = addCaption(this, "Label2", kCopyright, qPoint(place::kCopyright),

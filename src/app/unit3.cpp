@@ -22,7 +22,7 @@ namespace info = layout::info_window;
 Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   setObjectName("form3");
   controls::installAccessibility();
-  setUpInfoWindow(this, translated(kTitle), place::kClient, 11);
+  setUpInfoWindow(this, translated(kTitle), place::kClient, place::kFont);
 
   Label2 = new controls::LinkLabel(webAddress(), this);
   styleCaption(Label2, "Label2", qPoint(place::kLink), pixelFont(info::kSmallFont),

@@ -1,5 +1,6 @@
 // The description's wording and formatting, apart from the window's layout.
 #include <QTextEdit>
+#include <cmath>
 
 #include "app/info_window.h"
 #include "app/qt_catalog.h"
@@ -7,7 +8,10 @@
 #include "text/description_text.h"
 
 void Tform3::FormCreate() {
-  SetTextFont("Times New Roman", 10);
+  // the story's font in points, as the window has always set it: 10 for its 13 pixels
+  const layout::Font& story = layout::description::kStoryFont;
+  SetTextFont(QString::fromUtf8(story.face.data(), static_cast<qsizetype>(story.face.size())),
+              static_cast<int>(std::nearbyint(story.pixels * 72 / 96.0)));
   bool first = true;
   for (const std::vector<text::MarkedRun>& paragraph : text::description_paragraphs(QtCatalog())) {
     if (!first) LinesAdd(QString());

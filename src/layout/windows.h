@@ -51,10 +51,15 @@ inline constexpr drawing::Color kStrip = drawing::clGray;
 /// The red gas's and the yellow gas's gauges; each fills with red over yellow.
 inline constexpr Rect kGauge1{85, 274, 70, 25};
 inline constexpr Rect kGauge2{325, 274, 70, 25};
+/// The frame of a gauge and of the temperature scroll bar, pixels.
+inline constexpr int kFrame = 1;
 inline constexpr drawing::Color kGaugeFill = views::gas_colour(gas::Gas::kRed);
 inline constexpr drawing::Color kGaugeBack = views::gas_colour(gas::Gas::kYellow);
 inline constexpr Point kSpeedsCaption{518, 24};
 inline constexpr Rect kTemperature{490, 175, 137, 17};
+/// The width of the temperature scroll bar's thumb, as the desktop's style draws it; it fills the
+/// bar's height inside its frame.
+inline constexpr int kTemperatureThumbWidth = 26;
 inline constexpr Point kTemperatureCaption{526, 159};
 inline constexpr Point kTmin{492, 198};
 inline constexpr Point kTmax{600, 198};
@@ -101,6 +106,8 @@ constexpr drawing::Color mark_colour(text::Mark mark) {
 /// The About window.
 namespace about {
 inline constexpr Size kClient{396, 265};
+/// Its default font, the OK button's caption among others.
+inline constexpr Font kFont{"MS Sans Serif", 9, false};
 inline constexpr Point kBanner{0, 0};
 inline constexpr Point kOk{175, 233};
 inline constexpr Rect kTerms{79, 80, 309, 147};
@@ -113,9 +120,13 @@ inline constexpr Point kCopyright{264, 243};
 /// The Description window.
 namespace description {
 inline constexpr Size kClient{421, 317};
+/// Its default font, the OK button's caption among others.
+inline constexpr Font kFont{"MS Sans Serif", 11, false};
 inline constexpr Point kOk{199, 284};
 inline constexpr Point kBanner{0, -3};
 inline constexpr Rect kStory{60, 53, 353, 204};
+/// The text's font; the desktop sets it in points as well, the nearest to these pixels at 96
+/// pixels an inch.
 inline constexpr Font kStoryFont{"Times New Roman", 13, false};
 inline constexpr Point kKorvel{288, 17};
 inline constexpr Point kName{60, 29};

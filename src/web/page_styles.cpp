@@ -93,9 +93,16 @@ std::string layout_css() {
   rule(css, "#strip-right", {box(main::kStripRight), background(main::kStrip)});
   rule(css, "#gauge1", {box(main::kGauge1), background(main::kGaugeBack)});
   rule(css, "#gauge2", {box(main::kGauge2), background(main::kGaugeBack)});
+  // a gauge's value in the middle of the room inside its frame
+  rule(css, ".gauge", {"border:" + px(main::kFrame) + " solid #000"});
+  rule(css, ".gauge .value", {"line-height:" + px(main::kGauge1.height - 2 * main::kFrame)});
   rule(css, ".gauge .fill", {background(main::kGaugeFill)});
   rule(css, "#speeds-caption", {place(main::kSpeedsCaption)});
   rule(css, "#temperature", {box(main::kTemperature)});
+  const std::string thumb =
+      size({main::kTemperatureThumbWidth, main::kTemperature.height - 2 * main::kFrame});
+  rule(css, "#temperature::-webkit-slider-thumb", {thumb});
+  rule(css, "#temperature::-moz-range-thumb", {thumb});
   rule(css, "#temperature-caption", {place(main::kTemperatureCaption)});
   rule(css, "#tmin", {place(main::kTmin)});
   rule(css, "#tmax", {place(main::kTmax)});
@@ -112,6 +119,9 @@ std::string layout_css() {
 
   rule(css, ".banner", {"width:" + px(info::kBanner.width)});
   rule(css, ".ok", {size(info::kOk)});
+  // the page's other buttons as large as OK, or wider for their caption
+  rule(css, "#measurements button, #repeat button",
+       {"min-width:" + px(info::kOk.width), "height:" + px(info::kOk.height)});
   rule(css, ".korvel", {font(info::kKorvelFont), colour(info::kKorvelColour)});
   rule(css, ".name", {font(info::kNameFont), colour(info::kNameColour)});
   rule(css, ".small", {font(info::kSmallFont)});
@@ -121,6 +131,7 @@ std::string layout_css() {
   rule(css, ".red", {colour(info::mark_colour(text::Mark::Red))});
   rule(css, ".address", {colour(info::mark_colour(text::Mark::Link))});
 
+  rule(css, "#about", {font(about::kFont)});
   rule(css, "#about .body", {size(about::kClient)});
   rule(css, "#about .banner", {banner(about::kBanner, about::kClient)});
   rule(css, "#about .ok", {place(about::kOk)});
@@ -130,6 +141,7 @@ std::string layout_css() {
   rule(css, "#about .freeware", {place(about::kFreeware)});
   rule(css, "#about .copyright", {place(about::kCopyright)});
 
+  rule(css, "#description", {font(description::kFont)});
   rule(css, "#description .body", {size(description::kClient)});
   rule(css, "#description .banner", {banner(description::kBanner, description::kClient)});
   rule(css, "#description .ok", {place(description::kOk)});

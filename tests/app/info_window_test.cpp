@@ -12,7 +12,7 @@ TEST(InfoWindow, OpensCentredOnTheScreenNotOnItsOwner) {
   owner.setGeometry(10, 10, 200, 100);
   owner.show();
   QDialog window(&owner);
-  setUpInfoWindow(&window, "O programie", {300, 200}, 11);
+  setUpInfoWindow(&window, "O programie", {300, 200}, layout::about::kFont);
   window.show();
   const QPoint screenCentre = window.screen()->availableGeometry().center();
   ASSERT_GT((screenCentre - owner.geometry().center()).manhattanLength(), 100);
