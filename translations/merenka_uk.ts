@@ -516,7 +516,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     <message>
         <location filename="../src/text/program_texts.h" line="216"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
-        <translation>%1 пкс (n = %2 молекул/пкс², d = %3 пкс)</translation>
+        <translation>%1 пкс (n = %2 молекули/пкс², d = %3 пкс)</translation>
     </message>
 </context>
 <context>
