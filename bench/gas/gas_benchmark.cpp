@@ -1,6 +1,6 @@
 // The time step as the program takes it, an animation tick of the run control, against a bare
-// loop over all pairs with the same distance test: the pair search is the step's whole cost, so
-// the two should be close.
+// loop over all pairs with the same distance test (the squared distance against the squared
+// contact): the pair search is the step's whole cost, so the two should be close.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -46,7 +46,7 @@ void BM_BarePairLoop(benchmark::State& bench) {
   const gas::SimulationState& state = run.state;
   const auto& p = state.particles;
   const int n = state.n_particles;
-  const double contact = 2 * state.particle_size;
+  const double contact = 2.0 * state.particle_size * (2.0 * state.particle_size);
   for (auto _ : bench) {
     for (int step = 0; step < kStepsPerBatch; ++step) {
       int touching = 0;
@@ -54,7 +54,7 @@ void BM_BarePairLoop(benchmark::State& bench) {
         for (int j = i + 1; j <= n; ++j) {
           const double dx = p[j].x - p[i].x;
           const double dy = p[j].y - p[i].y;
-          if (std::sqrt(dx * dx + dy * dy) <= contact) ++touching;
+          if (dx * dx + dy * dy <= contact) ++touching;
         }
       }
       benchmark::DoNotOptimize(touching);

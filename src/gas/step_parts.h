@@ -41,6 +41,20 @@ void fold_particle(SimulationState& state, int k, double width, double height,
   if (fold(particle.y, particle.vy, height)) reflected(k);
 }
 
+/// The largest squared distance (pixels squared) whose square root is at most `contact`: two
+/// particles are in contact exactly when the square of their distance is at most this, as when
+/// the root itself is compared, so the pair search takes no root. The root is correctly rounded,
+/// so the squares whose root rounds to `contact` are in, and it never decreases, so they are all
+/// the squares up to this one.
+inline double contact_squared(double contact) {
+  double limit = contact * contact;
+  while (std::sqrt(limit) > contact) limit = std::nextafter(limit, 0.0);
+  while (std::sqrt(std::nextafter(limit, INFINITY)) <= contact) {
+    limit = std::nextafter(limit, INFINITY);
+  }
+  return limit;
+}
+
 /// zderzenia_box: every particle into the whole vessel, whose far walls stand one pixel inside
 /// box_width and box_height.
 template <typename Reflected>
@@ -89,21 +103,19 @@ void step(SimulationState& state, Collided&& collided, Reflected&& reflected) {
   // every pair in order, on the table as earlier collisions of this step left it; the working
   // values live in locals while the loop runs and the last pair's are stored once at the end,
   // which is all the state ever holds
-  const double contact = 2 * state.particle_size;
+  const double contact = contact_squared(2 * state.particle_size);
   double dx = state.dx;
   double dy = state.dy;
-  double dist = state.dist;
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       dx = particles[j].x - particles[i].x;
       dy = particles[j].y - particles[i].y;
-      dist = std::sqrt(dx * dx + dy * dy);
-      if (dist <= contact && collide(state, i, j)) collided(i, j);
+      if (dx * dx + dy * dy <= contact && collide(state, i, j)) collided(i, j);
     }
   }
+  if (n > 1) state.dist = std::sqrt(dx * dx + dy * dy);
   state.dx = dx;
   state.dy = dy;
-  state.dist = dist;
 
   if (state.partition_removed) {
     whole_vessel(state, reflected);

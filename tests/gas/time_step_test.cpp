@@ -4,12 +4,39 @@
 #include <ostream>
 
 #include "gas/model.h"
+#include "gas/step_parts.h"
 #include "gas_test_support.h"
 
 namespace {
 
 using gas::SimulationState;
 using gas::TParticle;
+
+// the pair search compares squares: exactly the squares whose root is at most the contact are in,
+// also those just above the contact's own square whose root rounds down to it
+TEST(TimeStep, TheSquaredContactTakesExactlyThePairsTheRootWould) {
+  for (const double contact : {8.0, 2.0, 7.3, 1e-3, 0.1}) {
+    const double limit = gas::step_parts::contact_squared(contact);
+    EXPECT_LE(std::sqrt(limit), contact) << contact;
+    EXPECT_GT(std::sqrt(std::nextafter(limit, INFINITY)), contact) << contact;
+  }
+  EXPECT_GT(gas::step_parts::contact_squared(8.0), 64.0);
+}
+
+// a pair whose squared distance is just above the contact's square, but whose distance rounds to
+// the contact, collides, as with the root compared: 8 across and 2^-23 down, 64 + 2^-46 squared
+TEST(TimeStep, APairWhoseDistanceRoundsToTheContactCollides) {
+  SimulationState state = gas_test::make_state(2);
+  state.partition_removed = true;
+  state.time_step = 0;
+  state.particles[1] = {100, 100, 5, 0};
+  state.particles[2] = {108, 100 + std::ldexp(1.0, -23), -5, 0};
+  ASSERT_GT(8.0 * 8.0 + std::ldexp(1.0, -46), 64.0);
+  ASSERT_EQ(std::sqrt(8.0 * 8.0 + std::ldexp(1.0, -46)), 8.0);
+  gas::ruch(state);
+  EXPECT_LT(state.particles[1].vx, 0);
+  EXPECT_GT(state.particles[2].vx, 0);
+}
 
 TEST(TimeStep, FreeFlightMovesByVelocityTimesStepAndKeepsTheLastPairTest) {
   SimulationState state = gas_test::make_state(2);
