@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "app/unit1.h"
+#include "run_control/tick.h"
 
 namespace {
 
@@ -42,13 +43,16 @@ int measurements(const QString& path) {
   return saved ? 0 : 1;
 }
 
-// a molecule followed for ten seconds after Start
+// a molecule followed for ten seconds after Start, both timers ticking as they would, the clock
+// at the end of the ten seconds showing them
 int traced(const QString& path) {
-  constexpr int kTicks = 10 * 1000 / 33;
   TForm1 window(nullptr, {2024});
   window.Sledzonaczasteczka1->trigger();
   window.Start1->trigger();
-  for (int tick = 0; tick < kTicks; ++tick) window.Timer1Timer();
+  for (int millisecond = 1; millisecond <= 10 * run::kClockInterval; ++millisecond) {
+    if (millisecond % run::kTickInterval == 0) window.Timer1Timer();
+    if (millisecond % run::kClockInterval == 0) window.Timer2Timer();
+  }
   const bool saved = window.grab().save(path, "PNG");
   if (!saved) std::fprintf(stderr, "make-screenshot: could not write %s\n", qPrintable(path));
   return saved ? 0 : 1;
