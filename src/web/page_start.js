@@ -235,14 +235,19 @@
   }
 
   function openPage() {
-    // every language's translations, as [context, source, translation] (see make_page.mjs)
-    const translations = JSON.parse(new TextDecoder().decode(unpack(PAGE_TEXTS)));
+    // the languages there are, the one the texts are written in first (see make_page.mjs)
+    const translated = PAGE_LANGUAGES.slice(1).map(function (entry) { return entry.code; });
     const preferred = navigator.languages && navigator.languages.length ? navigator.languages
       : [navigator.language];
     const address = new URLSearchParams(location.search);
-    const language = core.chooseLanguage(preferred.join(','),
-                                         Object.keys(translations).join(','), address.get(LANGUAGE));
-    (translations[language] || []).forEach(core.addTranslation);
+    const language = core.chooseLanguage(preferred.join(','), translated.join(','),
+                                         address.get(LANGUAGE));
+    // every language's translations, as [context, source, translation], inflated only for a
+    // language other than the texts' own: the page starts sooner without
+    if (translated.indexOf(language) >= 0) {
+      JSON.parse(new TextDecoder().decode(unpack(PAGE_TEXTS)))[language]
+        .forEach(core.addTranslation);
+    }
     try {
       const refused = core.open(core.settingNames().map(function (name) {
         return address.get(name);
