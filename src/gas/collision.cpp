@@ -24,7 +24,7 @@ bool finite(const TParticle& particle) {
 
 void zderzenia(SimulationState& state, int i, int j) { step_parts::collide(state, i, j); }
 
-bool step_parts::collide(SimulationState& state, int i, int j) {
+bool step_parts::collide(SimulationState& state, int i, int j, double mass_i, double mass_j) {
   const double contact = 2 * state.particle_size;
   // work on copies: a pair whose numbers break down keeps its old values
   TParticle a = state.particles[i];
@@ -63,11 +63,18 @@ bool step_parts::collide(SimulationState& state, int i, int j) {
   const double n_j = b.vx * nx + b.vy * ny;
   const double t_j = b.vx * ny - b.vy * nx;
 
-  // equal masses: the normal components are exchanged, the tangential ones kept
-  a.vx = capped(n_j * nx + t_i * ny, state.speed_limit);
-  a.vy = capped(n_j * ny - t_i * nx, state.speed_limit);
-  b.vx = capped(n_i * nx + t_j * ny, state.speed_limit);
-  b.vy = capped(n_i * ny - t_j * nx, state.speed_limit);
+  // the normal components after an elastic collision, the tangential ones kept: equal masses
+  // exchange them; unequal ones share momentum and energy by their masses
+  double after_i = n_j, after_j = n_i;
+  if (mass_i != mass_j) {
+    const double total = mass_i + mass_j;
+    after_i = ((mass_i - mass_j) * n_i + 2 * mass_j * n_j) / total;
+    after_j = ((mass_j - mass_i) * n_j + 2 * mass_i * n_i) / total;
+  }
+  a.vx = capped(after_i * nx + t_i * ny, state.speed_limit);
+  a.vy = capped(after_i * ny - t_i * nx, state.speed_limit);
+  b.vx = capped(after_j * nx + t_j * ny, state.speed_limit);
+  b.vy = capped(after_j * ny - t_j * nx, state.speed_limit);
 
   a.x += a.vx * u;
   a.y += a.vy * u;

@@ -2,6 +2,8 @@
 // the two gases with the places each holds in the particle table, the red gas first.
 #pragma once
 
+#include <string_view>
+
 #include "gas/model.h"
 
 namespace gas {
@@ -13,6 +15,20 @@ inline constexpr int kBoxHeight = 240;
 /// The numbers of particles a state can hold, both gases together, at the places poczatek's item
 /// index gives.
 inline constexpr int kParticleCounts[] = {76, 152};
+
+/// A gas the vessel can hold: its formula as the command line and the page's address write it,
+/// and its molar mass, grams per mole (its molecule's mass in daltons).
+struct Species {
+  std::string_view formula;
+  double molar_mass;
+};
+
+/// The gases there are, the lightest first: helium, a gas of single atoms as the model's discs
+/// are, whose molecule is the model's own, its speeds at a temperature those the model has always
+/// given; every other gas is heavier and slower, so that no molecule is ever faster than the time
+/// step was made for. Ammonia and hydrogen chloride are the classroom's pair for Graham's law;
+/// helium and argon differ tenfold.
+inline constexpr Species kSpecies[] = {{"He", 4.0}, {"NH3", 17.0}, {"HCl", 36.5}, {"Ar", 39.9}};
 
 /// A gas of the vessel.
 enum class Gas { kRed, kYellow };

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "gas/gases.h"
+#include "gas/masses.h"
 #include "gas/model.h"
 #include "gas/trigonometry.h"
 
@@ -36,6 +37,18 @@ double draw_speed(double temperature, std::int32_t speed_limit, RandomSource& ra
 
 void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,
               RandomSource& random) {
+  poczatek(state, radion_item_index, suwakt_position, random, Masses{});
+}
+
+Masses masses_of(int red, int yellow) {
+  const auto relative = [](int species) {
+    return kSpecies[static_cast<std::size_t>(species)].molar_mass / kSpecies[0].molar_mass;
+  };
+  return {relative(red), relative(yellow)};
+}
+
+void poczatek(SimulationState& state, int radion_item_index, int suwakt_position,
+              RandomSource& random, const Masses& masses) {
   state.partition_removed = false;
   state.n_particles = kParticleCounts[std::clamp<std::size_t>(
       static_cast<std::size_t>(radion_item_index), 0, std::size(kParticleCounts) - 1)];
@@ -63,7 +76,10 @@ void poczatek(SimulationState& state, int radion_item_index, int suwakt_position
   // the angle picks a point in a quadrant and the two signs pick the quadrant; the model's own
   // sine and cosine give the same directions with every C library
   for (int k = 1; k <= state.n_particles; ++k) {
-    const double d = draw_speed(state.temperature, state.speed_limit, random);
+    // a gas of relative mass m is slower by the root of m at the same temperature: the model's
+    // own speed drawn, divided by it (by exactly 1 for the model's own molecule)
+    const double d = draw_speed(state.temperature, state.speed_limit, random) /
+                     std::sqrt(masses.of(gas_of(state, k)));
     const double theta = random.uniform_real() * kQuarterTurn;
     const double s1 = sign_of(0.5 - random.uniform_real());
     particles[k].vx = (s1 * d) * cosine(theta);

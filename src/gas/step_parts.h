@@ -9,8 +9,9 @@
 
 namespace gas::step_parts {
 
-/// zderzenia: resolves the contact of particles i and j; true when it changed them.
-bool collide(SimulationState& state, int i, int j);
+/// zderzenia: resolves the contact of particles i and j, of the masses `mass_i` and `mass_j`
+/// (relative; equal masses exchange their normal components); true when it changed them.
+bool collide(SimulationState& state, int i, int j, double mass_i = 1, double mass_j = 1);
 
 /// Brings coordinate p (pixels) back into the closed range [0, limit] and reverses its
 /// velocity component v once if p stood at or beyond a wall; true when it did.
@@ -88,10 +89,11 @@ void compartments(SimulationState& state, Reflected&& reflected) {
   }
 }
 
-/// ruch, calling `collided(i, j)` for each pair zderzenia changed and `reflected(k)` for each
-/// component reversed at a wall.
+/// ruch with the gases' masses `masses` (red, then yellow), calling `collided(i, j)` for each pair
+/// zderzenia changed and `reflected(k)` for each component reversed at a wall.
 template <typename Collided, typename Reflected>
-void step(SimulationState& state, Collided&& collided, Reflected&& reflected) {
+void step(SimulationState& state, const double (&masses)[2], Collided&& collided,
+          Reflected&& reflected) {
   auto& particles = state.particles;
   const int n = state.n_particles;
 
@@ -104,13 +106,15 @@ void step(SimulationState& state, Collided&& collided, Reflected&& reflected) {
   // values live in locals while the loop runs and the last pair's are stored once at the end,
   // which is all the state ever holds
   const double contact = contact_squared(2 * state.particle_size);
+  const int last_red = particles_of(state, Gas::kRed).last;
+  const auto mass = [&](int k) { return masses[k <= last_red ? 0 : 1]; };
   double dx = state.dx;
   double dy = state.dy;
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       dx = particles[j].x - particles[i].x;
       dy = particles[j].y - particles[i].y;
-      if (dx * dx + dy * dy <= contact && collide(state, i, j)) collided(i, j);
+      if (dx * dx + dy * dy <= contact && collide(state, i, j, mass(i), mass(j))) collided(i, j);
     }
   }
   if (n > 1) state.dist = std::sqrt(dx * dx + dy * dy);

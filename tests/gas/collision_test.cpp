@@ -4,8 +4,10 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <string>
 
 #include "gas/model.h"
+#include "gas/step_parts.h"
 #include "gas_test_support.h"
 
 namespace {
@@ -276,6 +278,89 @@ TEST(Collision, UncappedCollisionsKeepMomentumAndEnergy) {
     EXPECT_NEAR(i2.vy + j2.vy, i.vy + j.vy, 1e-9);
     EXPECT_NEAR(i2.vx * i2.vx + i2.vy * i2.vy + j2.vx * j2.vx + j2.vy * j2.vy, energy,
                 1e-9 * energy);
+  }
+}
+
+// unequal masses: elastic along the line of centres, worked by hand, in either index order
+struct MassCase {
+  const char* name;
+  double mass_i, mass_j;
+  TParticle i_before, j_before, i_after, j_after;
+};
+
+void PrintTo(const MassCase& c, std::ostream* out) { *out << c.name; }
+
+class UnequalMasses : public ::testing::TestWithParam<MassCase> {};
+
+TEST_P(UnequalMasses, CollideElasticallyAlongTheLineOfCentres) {
+  const MassCase& c = GetParam();
+  SimulationState forward = pair_state(c.i_before, c.j_before);
+  EXPECT_TRUE(gas::step_parts::collide(forward, 1, 2, c.mass_i, c.mass_j));
+  expect_near(forward.particles[1], c.i_after);
+  expect_near(forward.particles[2], c.j_after);
+  SimulationState swapped = pair_state(c.j_before, c.i_before);
+  EXPECT_TRUE(gas::step_parts::collide(swapped, 2, 1, c.mass_i, c.mass_j));
+  expect_near(swapped.particles[1], c.j_after);
+  expect_near(swapped.particles[2], c.i_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, UnequalMasses,
+                         ::testing::Values(
+                             // a light one runs into a fourfold heavier one at rest and bounces
+                             // back: momentum 10, energy 50 before and after
+                             MassCase{"HeadOnIntoAHeavierOneAtRest",
+                                      1,
+                                      4,
+                                      {100, 100, 10, 0},
+                                      {108, 100, 0, 0},
+                                      {100, 100, -6, 0},
+                                      {108, 100, 4, 0}},
+                             // across the line of centres (along y) the components stay: momentum
+                             // (10, 4) and energy 140 before and after
+                             MassCase{"Oblique",
+                                      1,
+                                      3,
+                                      {100, 100, 4, 10},
+                                      {100, 108, 2, -2},
+                                      {100, 100, 4, -8},
+                                      {100, 108, 2, 4}},
+                             // equal masses as before: the normal components exchanged
+                             MassCase{"EqualMassesExchange",
+                                      2,
+                                      2,
+                                      {100, 100, 10, 0},
+                                      {108, 100, 0, 0},
+                                      {100, 100, 0, 0},
+                                      {108, 100, 10, 0}}),
+                         [](const ::testing::TestParamInfo<MassCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// below the cap, whatever the masses, momentum and kinetic energy are kept
+TEST(Collision, UnequalMassesKeepMomentumAndEnergy) {
+  std::mt19937_64 engine(11);
+  std::uniform_real_distribution<double> offset(-5.6, 5.6);
+  std::uniform_real_distribution<double> speed(-100, 100);
+  std::uniform_real_distribution<double> mass(1, 10);
+  for (int n = 0; n < 2000; ++n) {
+    SimulationState state =
+        pair_state({200, 100, speed(engine), speed(engine)},
+                   {200 + offset(engine), 100 + offset(engine), speed(engine), speed(engine)});
+    const double mi = mass(engine), mj = mass(engine);
+    const TParticle i = state.particles[1];
+    const TParticle j = state.particles[2];
+
+    gas::step_parts::collide(state, 1, 2, mi, mj);
+
+    SCOPED_TRACE(::testing::Message() << "draw " << n);
+    const TParticle& i2 = state.particles[1];
+    const TParticle& j2 = state.particles[2];
+    const auto energy = [&](const TParticle& a, const TParticle& b) {
+      return mi * (a.vx * a.vx + a.vy * a.vy) + mj * (b.vx * b.vx + b.vy * b.vy);
+    };
+    EXPECT_NEAR(mi * i2.vx + mj * j2.vx, mi * i.vx + mj * j.vx, 1e-9);
+    EXPECT_NEAR(mi * i2.vy + mj * j2.vy, mi * i.vy + mj * j.vy, 1e-9);
+    EXPECT_NEAR(energy(i2, j2), energy(i, j), 1e-9 * energy(i, j));
   }
 }
 

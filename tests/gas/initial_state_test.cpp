@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gas/masses.h"
 #include "gas/model.h"
 #include "gas_test_support.h"
 
@@ -269,5 +270,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordedStart{"Seed2024_TwoN_T2", 2024, 1, 2, 0x1443ac620c858732ull},
                       RecordedStart{"Seed2024_TwoN_T7", 2024, 1, 7, 0xc6427c11ad92fe85ull}),
     [](const ::testing::TestParamInfo<RecordedStart>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// a heavier gas starts in the same places with the same directions, each speed over the root of
+// its relative mass; the model's own molecule in both gases is the rebuild as it always was
+TEST(InitialStateWithMasses, EachGasIsSlowerByTheRootOfItsMass) {
+  const gas::Masses masses = gas::masses_of(1, 3);  // NH3 red, Ar yellow
+  EXPECT_DOUBLE_EQ(masses.red, 17.0 / 4.0);
+  EXPECT_DOUBLE_EQ(masses.yellow, 39.9 / 4.0);
+  gas::SimulationState plain = gas_test::make_state(0), own = plain, heavy = plain;
+  gas::SeededRandom a(77), b(77), c(77);
+  gas::poczatek(plain, 1, 5, a);
+  gas::poczatek(own, 1, 5, b, gas::masses_of(0, 0));
+  gas::poczatek(heavy, 1, 5, c, masses);
+  for (int k = 1; k <= plain.n_particles; ++k) {
+    const gas::TParticle& p = plain.particles[k];
+    EXPECT_TRUE(p == own.particles[k]) << k;
+    const gas::TParticle& h = heavy.particles[k];
+    EXPECT_EQ(h.x, p.x);
+    EXPECT_EQ(h.y, p.y);
+    const double root = std::sqrt(masses.of(gas::gas_of(plain, k)));
+    EXPECT_NEAR(h.vx * root, p.vx, 1e-12 * std::fabs(p.vx) + 1e-12) << k;
+    EXPECT_NEAR(h.vy * root, p.vy, 1e-12 * std::fabs(p.vy) + 1e-12) << k;
+  }
+}
 
 }  // namespace
