@@ -51,17 +51,33 @@ chooses another. The window needs a graphical desktop.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="81"/>
+        <source>GAZ</source>
+        <extracomment>the value of --red and --yellow, as --help names it</extracomment>
+        <translation>GAS</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="84"/>
+        <source>Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
+        <translation>The red gas, in the left half of the vessel: GAS, one of: %1 (without this option, %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="91"/>
+        <source>Żółty gaz, w prawej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
+        <translation>The yellow gas, in the right half of the vessel: GAS, one of: %1 (without this option, %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="99"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Show the program in the language of CODE instead of the desktop&apos;s; the codes: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="86"/>
+        <location filename="../src/app/command_line.cpp" line="104"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>CODE</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="114"/>
+        <location filename="../src/app/command_line.cpp" line="134"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -70,42 +86,47 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="121"/>
+        <location filename="../src/app/command_line.cpp" line="141"/>
         <source>nieznana opcja „%1”.</source>
         <translation>unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="125"/>
+        <location filename="../src/app/command_line.cpp" line="145"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="132"/>
+        <location filename="../src/app/command_line.cpp" line="152"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>the seed &apos;%1&apos; is not a whole number from 0 to %2 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="141"/>
+        <location filename="../src/app/command_line.cpp" line="161"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>the temperature &apos;%1&apos; is not a whole number from %2 to %3 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="152"/>
+        <location filename="../src/app/command_line.cpp" line="172"/>
         <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
         <translation>the particle count &apos;%1&apos; is none of: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="161"/>
+        <location filename="../src/app/command_line.cpp" line="184"/>
+        <source>gaz „%1” nie jest żadnym z tych: %2.</source>
+        <translation>the gas &apos;%1&apos; is none of: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="193"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>the program does not speak the language &apos;%1&apos;; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="172"/>
+        <location filename="../src/app/command_line.cpp" line="204"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="181"/>
+        <location filename="../src/app/command_line.cpp" line="213"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -550,17 +571,22 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2. This experiment starts with %3 particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="337"/>
+        <location filename="../src/text/program_texts.h" line="336"/>
+        <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
+        <translation>The gas “%1” in the page&apos;s address was not used: it can be one of %2. This experiment fills that half of the vessel with %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="343"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="339"/>
+        <location filename="../src/text/program_texts.h" line="345"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="341"/>
+        <location filename="../src/text/program_texts.h" line="347"/>
         <source>Języki programu</source>
         <translation>The program&apos;s languages</translation>
     </message>
@@ -568,7 +594,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="344"/>
+        <location filename="../src/text/program_texts.h" line="350"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -704,7 +730,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="369"/>
+        <location filename="../src/app/unit1.cpp" line="366"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -862,17 +888,17 @@ arising from its use.</translation>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="79"/>
+        <location filename="../src/text/program_texts.h" line="78"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Traced molecule: %1, %2; collisions with molecules: %3, with walls: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="81"/>
+        <location filename="../src/text/program_texts.h" line="80"/>
         <source>w lewej połowie</source>
         <translation>in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="82"/>
+        <location filename="../src/text/program_texts.h" line="81"/>
         <source>w prawej połowie</source>
         <translation>in the right half</translation>
     </message>

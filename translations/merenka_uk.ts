@@ -52,17 +52,33 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="81"/>
+        <source>GAZ</source>
+        <extracomment>the value of --red and --yellow, as --help names it</extracomment>
+        <translation>ГАЗ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="84"/>
+        <source>Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
+        <translation>Червоний газ у лівій половині посудини: ГАЗ, один із таких: %1 (без цього параметра — %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="91"/>
+        <source>Żółty gaz, w prawej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
+        <translation>Жовтий газ у правій половині посудини: ГАЗ, один із таких: %1 (без цього параметра — %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="99"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Показує програму мовою з кодом КОД замість мови системи; коди: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="86"/>
+        <location filename="../src/app/command_line.cpp" line="104"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>КОД</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="114"/>
+        <location filename="../src/app/command_line.cpp" line="134"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -71,42 +87,47 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="121"/>
+        <location filename="../src/app/command_line.cpp" line="141"/>
         <source>nieznana opcja „%1”.</source>
         <translation>невідомий параметр «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="125"/>
+        <location filename="../src/app/command_line.cpp" line="145"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="132"/>
+        <location filename="../src/app/command_line.cpp" line="152"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>зерно «%1» не є цілим числом від 0 до %2, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="141"/>
+        <location filename="../src/app/command_line.cpp" line="161"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>температура «%1» не є цілим числом від %2 до %3, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="152"/>
+        <location filename="../src/app/command_line.cpp" line="172"/>
         <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
         <translation>кількість молекул «%1» не дорівнює жодній із таких: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="161"/>
+        <location filename="../src/app/command_line.cpp" line="184"/>
+        <source>gaz „%1” nie jest żadnym z tych: %2.</source>
+        <translation>газ «%1» не є жодним із таких: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="193"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>програма не знає мови «%1»; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="172"/>
+        <location filename="../src/app/command_line.cpp" line="204"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Використання: %1 [параметри]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="181"/>
+        <location filename="../src/app/command_line.cpp" line="213"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -552,17 +573,22 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>Кількість молекул «%1» з адреси сторінки не використано: вона може дорівнювати одному з таких значень: %2. У цьому досліді кількість молекул — %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="337"/>
+        <location filename="../src/text/program_texts.h" line="336"/>
+        <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
+        <translation>Газ «%1» з адреси сторінки не використано: це може бути один із таких газів: %2. У цьому досліді цю половину посудини заповнює газ %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="343"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>Сторінка не може працювати: її скрипт не знайшов у програмі назви «%1».</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="339"/>
+        <location filename="../src/text/program_texts.h" line="345"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>Мови «%1» з адреси сторінки програма не знає; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="341"/>
+        <location filename="../src/text/program_texts.h" line="347"/>
         <source>Języki programu</source>
         <translation>Мови програми</translation>
     </message>
@@ -570,7 +596,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="344"/>
+        <location filename="../src/text/program_texts.h" line="350"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>Цей браузер не може запустити програму: у ньому немає WebAssembly або його вимкнено. Відкрийте сторінку в сучасному браузері, наприклад Chrome, Edge, Firefox чи Safari.</translation>
     </message>
@@ -706,7 +732,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="369"/>
+        <location filename="../src/app/unit1.cpp" line="366"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -864,17 +890,17 @@ wynikłe z jego użycia.</source>
         <translation>Середня швидкість: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="79"/>
+        <location filename="../src/text/program_texts.h" line="78"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Відстежувана молекула: %1, %2; зіткнення з молекулами: %3, зі стінками: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="81"/>
+        <location filename="../src/text/program_texts.h" line="80"/>
         <source>w lewej połowie</source>
         <translation>у лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="82"/>
+        <location filename="../src/text/program_texts.h" line="81"/>
         <source>w prawej połowie</source>
         <translation>у правій половині</translation>
     </message>

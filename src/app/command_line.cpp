@@ -75,6 +75,24 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
           .arg(counts, QString::number(gas::kParticleCounts[run::StartSettings{}.particle_choice])),
       //: the value of --particles, as --help names it
       QCoreApplication::translate("CommandLine", "LICZBA"));
+  const QString formulas = QString::fromStdString(run::gas_formulas_text());
+  const QString helium = latin1(gas::kSpecies[0].formula);
+  //: the value of --red and --yellow, as --help names it
+  const QString gasValue = QCoreApplication::translate("CommandLine", "GAZ");
+  const QCommandLineOption red(
+      latin1(run::kRedName),
+      QCoreApplication::translate("CommandLine",
+                                  "Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z tych: %1 "
+                                  "(bez tej opcji %2).")
+          .arg(formulas, helium),
+      gasValue);
+  const QCommandLineOption yellow(
+      latin1(run::kYellowName),
+      QCoreApplication::translate("CommandLine",
+                                  "Żółty gaz, w prawej połowie naczynia: GAZ, jeden z tych: %1 "
+                                  "(bez tej opcji %2).")
+          .arg(formulas, helium),
+      gasValue);
   const QString codes = languageCodes();
   const QCommandLineOption language(
       kLanguageOption,
@@ -89,6 +107,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   parser.addOption(seed);
   parser.addOption(temperature);
   parser.addOption(particles);
+  parser.addOption(red);
+  parser.addOption(yellow);
   parser.addOption(language);
   // Qt's own options, such as -style Fusion, are left for the QApplication to read
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -155,6 +175,18 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
     }
     outcome.settings.particle_choice = *choice;
   }
+  for (const auto& [option, held] :
+       {std::pair{&red, &outcome.settings.red}, std::pair{&yellow, &outcome.settings.yellow}}) {
+    for (const QString& text : parser.values(*option)) {
+      const std::optional<int> species = run::parse_gas(text.toStdString());
+      if (!species) {
+        return mistake(
+            QCoreApplication::translate("CommandLine", "gaz „%1” nie jest żadnym z tych: %2.")
+                .arg(quoted(text), formulas));
+      }
+      *held = *species;
+    }
+  }
   for (const QString& code : parser.values(language)) {
     const std::optional<QString> offered = offeredLanguage(code);
     if (!offered) {
@@ -187,10 +219,9 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   return outcome;
 }
 
-QString repeatCommandLine(std::uint32_t seed, int temperature, int particle_choice,
-                          const QString& language) {
+QString repeatCommandLine(const run::StartSettings& run, const QString& language) {
   QStringList words{QString::fromLatin1(kProgramName)};
-  for (const auto& [name, value] : run::repeat_settings(seed, temperature, particle_choice)) {
+  for (const auto& [name, value] : run::repeat_settings(run)) {
     words << "--" + latin1(name) << QString::fromStdString(value);
   }
   words << "--" + kLanguageOption << language;

@@ -34,7 +34,6 @@ extern const char kProgramVersion[];
 /// texts are in the language of the installed translators.
 CommandLineOutcome readCommandLine(const QStringList& arguments);
 
-/// The command line that repeats a run of `seed`, `temperature` and the particle count's
-/// choice `particle_choice` in `language`: the program's name and its options.
-QString repeatCommandLine(std::uint32_t seed, int temperature, int particle_choice,
-                          const QString& language);
+/// The command line that repeats `run` (its seed given) in `language`: the program's name and its
+/// options.
+QString repeatCommandLine(const run::StartSettings& run, const QString& language);

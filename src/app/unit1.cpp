@@ -356,9 +356,7 @@ void TForm1::Wykresmieszania1Click() {
 }
 
 void TForm1::Powtorztodoswiadczenie1Click() {
-  RepeatWindow window(repeatCommandLine(session_.seed(), session_.temperature(),
-                                        session_.particle_choice(), installedLanguage()),
-                      this);
+  RepeatWindow window(repeatCommandLine(session_.settings(), installedLanguage()), this);
   window.exec();
 }
 

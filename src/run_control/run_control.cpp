@@ -10,7 +10,10 @@ RunControl::RunControl(gas::SimulationState& simulation, const StartSettings& se
     : simulation_(simulation),
       given_seed_(settings.seed),
       temperature_(settings.temperature),
-      particle_choice_(settings.particle_choice) {
+      particle_choice_(settings.particle_choice),
+      red_(settings.red),
+      yellow_(settings.yellow),
+      masses_(gas::masses_of(red_, yellow_)) {
   simulation_.box_width = gas::kBoxWidth;
   simulation_.box_height = gas::kBoxHeight;
   Rebuild();
@@ -87,6 +90,25 @@ void RunControl::SetParticleChoice(int choice) {
   Rebuild();
 }
 
+void RunControl::SetGas(gas::Gas which, int species) {
+  int& held = which == gas::Gas::kRed ? red_ : yellow_;
+  if (!switches_.settings || species == held || species < 0 ||
+      species >= static_cast<int>(std::size(gas::kSpecies))) {
+    return;
+  }
+  held = species;
+  masses_ = gas::masses_of(red_, yellow_);
+  Rebuild();
+}
+
+StartSettings RunControl::settings() const {
+  return {.seed = seed_,
+          .temperature = temperature_,
+          .particle_choice = particle_choice_,
+          .red = red_,
+          .yellow = yellow_};
+}
+
 void RunControl::ClockTick() {
   if (!switches_.clock) return;
   ++simulation_.elapsed;
@@ -114,7 +136,7 @@ constexpr int kKeptEvery = 1024;
 void RunControl::Step() {
   gas::StepObserver* watching = watcher_ ? watcher_->watching() : nullptr;
   Nobody nobody;
-  gas::ruch_observed(simulation_, watching ? *watching : nobody);
+  gas::ruch_observed(simulation_, watching ? *watching : nobody, masses_);
   ++tick_;
   if (tick_ % kKeptEvery == 0) kept_.push_back(simulation_);
   if (watcher_) watcher_->Stepped();
@@ -129,7 +151,7 @@ void RunControl::StepBack() {
   simulation_ = kept_.back();
   Nobody nobody;
   for (int tick = back_to / kKeptEvery * kKeptEvery; tick < back_to; ++tick) {
-    gas::ruch_observed(simulation_, nobody);
+    gas::ruch_observed(simulation_, nobody, masses_);
   }
   tick_ = back_to;
   // the seconds the clock counted after that tick go back with it
@@ -157,7 +179,7 @@ void RunControl::Rebuild() {
 
 void RunControl::Build(bool partition_removed) {
   gas::SeededRandom random(seed_);
-  gas::poczatek(simulation_, particle_choice_, temperature_, random);
+  gas::poczatek(simulation_, particle_choice_, temperature_, random, masses_);
   simulation_.partition_removed = partition_removed;
   tick_ = 0;
   kept_.assign(1, simulation_);

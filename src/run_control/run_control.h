@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gas/gases.h"
+#include "gas/masses.h"
 #include "gas/model.h"
 #include "gas/observed_step.h"
 #include "gas/random_source.h"
@@ -91,6 +93,11 @@ class RunControl {
   int particle_choice() const { return particle_choice_; }
   /// The seed the state was built from, and each run from Start on is.
   std::uint32_t seed() const { return seed_; }
+  /// The place in gas::kSpecies of the gas `which` holds.
+  int species(gas::Gas which) const { return which == gas::Gas::kRed ? red_ : yellow_; }
+  /// The settings that build the state again: its seed, the temperature, the particle count's
+  /// choice and the gases.
+  StartSettings settings() const;
   /// The time steps since the state was built: the run's tick from Start on.
   int tick() const { return tick_; }
 
@@ -105,6 +112,9 @@ class RunControl {
   /// A new temperature setting: builds a new state at it, of a new seed unless one was given. A
   /// value outside kMinTemperature..kMaxTemperature, or the one already set, changes nothing.
   void SetTemperature(int temperature);
+  /// A new gas for `which`, its place in gas::kSpecies: builds a new state with it. Any other
+  /// value, or the gas it holds already, changes nothing.
+  void SetGas(gas::Gas which, int species);
   /// A new particle count's choice: builds a new state with it. Any other value, or the choice
   /// already made, changes nothing.
   void SetParticleChoice(int choice);
@@ -129,6 +139,8 @@ class RunControl {
   Switches switches_;
   int temperature_;
   int particle_choice_;
+  int red_, yellow_;
+  gas::Masses masses_;
   RunWatcher* watcher_ = nullptr;
   int tick_ = 0;
   // the state at every kKeptEvery-th tick since it was built, to go back from

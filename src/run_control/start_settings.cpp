@@ -56,12 +56,34 @@ std::string particle_counts_text(const text::Catalog& catalog) {
   return list;
 }
 
-std::vector<std::pair<std::string_view, std::string>> repeat_settings(std::uint32_t seed,
-                                                                      int temperature,
-                                                                      int particle_choice) {
-  return {{kSeedName, std::to_string(seed)},
-          {kTemperatureName, std::to_string(temperature)},
-          {kParticlesName, std::to_string(gas::kParticleCounts[particle_choice])}};
+std::optional<int> parse_gas(std::string_view text) {
+  for (std::size_t place = 0; place < std::size(gas::kSpecies); ++place) {
+    if (text == gas::kSpecies[place].formula) return static_cast<int>(place);
+  }
+  return std::nullopt;
+}
+
+std::string gas_formulas_text() {
+  std::string list;
+  for (const gas::Species& species : gas::kSpecies) {
+    if (!list.empty()) list += ", ";
+    list += species.formula;
+  }
+  return list;
+}
+
+std::vector<std::pair<std::string_view, std::string>> repeat_settings(const StartSettings& run) {
+  std::vector<std::pair<std::string_view, std::string>> settings{
+      {kSeedName, std::to_string(run.seed.value_or(0))},
+      {kTemperatureName, std::to_string(run.temperature)},
+      {kParticlesName,
+       std::to_string(gas::kParticleCounts[static_cast<std::size_t>(run.particle_choice)])}};
+  if (run.red != 0 || run.yellow != 0) {
+    for (const auto& [name, place] : {std::pair{kRedName, run.red}, {kYellowName, run.yellow}}) {
+      settings.emplace_back(name, gas::kSpecies[static_cast<std::size_t>(place)].formula);
+    }
+  }
+  return settings;
 }
 
 }  // namespace run

@@ -42,6 +42,8 @@ struct StartSettings {
   std::optional<std::uint32_t> seed;
   int temperature = kStartTemperature;
   int particle_choice = 0;  ///< the place of its number in gas::kParticleCounts
+  int red = 0;              ///< the red gas's place in gas::kSpecies: helium, the model's own
+  int yellow = 0;           ///< the yellow gas's, likewise
   bool operator==(const StartSettings&) const = default;
 };
 
@@ -49,6 +51,8 @@ struct StartSettings {
 inline constexpr std::string_view kSeedName = "seed";
 inline constexpr std::string_view kTemperatureName = "temperature";
 inline constexpr std::string_view kParticlesName = "particles";
+inline constexpr std::string_view kRedName = "red";
+inline constexpr std::string_view kYellowName = "yellow";
 
 /// The seed written in `text`: decimal digits only, with no sign, space or base prefix, from 0
 /// to kMaxSeed. Empty for anything else.
@@ -59,6 +63,12 @@ std::optional<int> parse_temperature(std::string_view text);
 /// decimal digits only.
 std::optional<int> parse_particles(std::string_view text);
 
+/// The place in gas::kSpecies of the gas whose formula is `text`, as the list writes it ("NH3").
+std::optional<int> parse_gas(std::string_view text);
+
+/// The formulas of the gases there are, as a list: "He, NH3, HCl, Ar".
+std::string gas_formulas_text();
+
 /// The particle count's choice of `particles` particles; none for a number there is no choice of.
 std::optional<int> particle_choice_of(int particles);
 
@@ -66,10 +76,9 @@ std::optional<int> particle_choice_of(int particles);
 /// them: "76 (N), 152 (2N)".
 std::string particle_counts_text(const text::Catalog& catalog);
 
-/// The settings that repeat a run of `seed`, `temperature` and the particle count's choice
-/// `particle_choice`, as (name, value) pairs in the order a user reads them.
-std::vector<std::pair<std::string_view, std::string>> repeat_settings(std::uint32_t seed,
-                                                                      int temperature,
-                                                                      int particle_choice);
+/// The settings that repeat `run`, whose seed is given, as (name, value) pairs in the order a user
+/// reads them; the gases only where either is not the model's own, so that a run of it is handed
+/// on as it always was.
+std::vector<std::pair<std::string_view, std::string>> repeat_settings(const StartSettings& run);
 
 }  // namespace run

@@ -113,6 +113,11 @@ int Session::SetTemperature(int temperature) {
   return 0;
 }
 
+int Session::SetGas(gas::Gas which, int species) {
+  if (!ended_) control_.SetGas(which, species);
+  return 0;
+}
+
 int Session::SetParticleChoice(int choice) {
   if (!ended_) control_.SetParticleChoice(choice);
   return 0;

@@ -75,6 +75,9 @@ class Session : run::RunWatcher {
   int Pick(double x, double y, double now);
   /// A new temperature setting (see run::RunControl::SetTemperature). Returns the Change bits.
   int SetTemperature(int temperature);
+  /// A new gas for `which`, its place in gas::kSpecies (see run::RunControl::SetGas). Returns the
+  /// Change bits.
+  int SetGas(gas::Gas which, int species);
   /// A new particle count's choice, 0 for N, 1 for 2N. Returns the Change bits.
   int SetParticleChoice(int choice);
   /// The program has ended: from now on nothing ticks and no command or setting changes anything.
@@ -99,6 +102,10 @@ class Session : run::RunWatcher {
   /// The seed of the state, which a run from Start on is built from: given it back with the
   /// settings, the program repeats the run.
   std::uint32_t seed() const { return control_.seed(); }
+  /// The place in gas::kSpecies of the gas `which` holds.
+  int species(gas::Gas which) const { return control_.species(which); }
+  /// The settings that repeat the run: its seed, temperature, particle count and gases.
+  run::StartSettings settings() const { return control_.settings(); }
 
   /// The vessel as last drawn, box_width x box_height pixels.
   const drawing::Picture& vessel() const { return vessel_; }

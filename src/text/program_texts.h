@@ -331,6 +331,12 @@ inline constexpr Translatable kParticlesRefused = TRANSLATABLE(
     "Page",
     "Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment "
     "zaczyna z liczbą cząstek %3.");
+/// %1: the gas as the address gave it; %2: the formulas of the gases there are, as "He, NH3";
+/// %3: the one the experiment fills the half with
+inline constexpr Translatable kGasRefused = TRANSLATABLE(
+    "Page",
+    "Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment "
+    "wypełnia tę połowę naczynia gazem %3.");
 /// %1: a name the page's script looks for in the program, which does not have it (a page and a
 /// program that do not belong together)
 inline constexpr Translatable kMissingName =

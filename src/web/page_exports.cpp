@@ -174,22 +174,27 @@ EMSCRIPTEN_KEEPALIVE void merenka_add_translation(const char* context, const cha
 /// The names of the settings the page's address may give, as a JSON array in the order
 /// merenka_open takes them.
 EMSCRIPTEN_KEEPALIVE const char* merenka_setting_names() {
-  return give("[" + web::json_string(run::kSeedName) + "," +
-              web::json_string(run::kTemperatureName) + "," +
-              web::json_string(run::kParticlesName) + "]");
+  std::string json = "[";
+  for (const std::string_view name : web::kSettingNames) {
+    if (json.size() > 1) json += ',';
+    json += web::json_string(name);
+  }
+  return give(json + ']');
 }
 
-/// Opens the experiment with the settings written in `seed`, `temperature` and `particles`, each
-/// of the length after it, none when negative (see web::address_settings), and draws its first
-/// frame at once. Returns, as a JSON array, what the page says of each setting not used, in the
-/// page's language.
+/// Opens the experiment with the settings written in `seed`, `temperature`, `particles`, `red` and
+/// `yellow`, each of the length after it, none when negative (see web::address_settings), and
+/// draws its first frame at once. Returns, as a JSON array, what the page says of each setting
+/// not used, in the page's language.
 EMSCRIPTEN_KEEPALIVE const char* merenka_open(const char* seed, int seed_length,
                                               const char* temperature, int temperature_length,
                                               const char* particles, int particles_length,
-                                              double now) {
+                                              const char* red, int red_length, const char* yellow,
+                                              int yellow_length, double now) {
   web::AddressSettings taken =
       web::address_settings(given(seed, seed_length), given(temperature, temperature_length),
-                            given(particles, particles_length), catalog);
+                            given(particles, particles_length), given(red, red_length),
+                            given(yellow, yellow_length), catalog);
   experiment.emplace(taken.settings, now);
   return give(std::move(taken.refused));
 }
@@ -198,9 +203,7 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_open(const char* seed, int seed_length,
 /// the page's address.
 EMSCRIPTEN_KEEPALIVE const char* merenka_repeat_settings() {
   if (!experiment) return give("[]");
-  const session::Session& session = experiment->session;
-  return give(web::pairs_json(
-      run::repeat_settings(session.seed(), session.temperature(), session.particle_choice())));
+  return give(web::pairs_json(run::repeat_settings(experiment->session.settings())));
 }
 
 /// The page's text named `name` in the page's language, the lowest and highest temperature

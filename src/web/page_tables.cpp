@@ -289,6 +289,8 @@ std::string description_json(const std::vector<std::vector<text::MarkedRun>>& pa
 AddressSettings address_settings(std::optional<std::string_view> seed,
                                  std::optional<std::string_view> temperature,
                                  std::optional<std::string_view> particles,
+                                 std::optional<std::string_view> red,
+                                 std::optional<std::string_view> yellow,
                                  const text::Catalog& catalog) {
   AddressSettings taken;
   std::vector<std::string> refused;
@@ -323,6 +325,17 @@ AddressSettings address_settings(std::optional<std::string_view> seed,
       refused.push_back(text::arg(
           catalog.translate(page::kParticlesRefused),
           {quote(*particles), run::particle_counts_text(catalog), catalog.translate(start.name)}));
+    }
+  }
+  for (const auto& [given, held] :
+       {std::pair{red, &taken.settings.red}, std::pair{yellow, &taken.settings.yellow}}) {
+    if (!given) continue;
+    if (const std::optional<int> species = run::parse_gas(*given)) {
+      *held = *species;
+    } else {
+      refused.push_back(text::arg(
+          catalog.translate(page::kGasRefused),
+          {quote(*given), run::gas_formulas_text(), std::string(gas::kSpecies[0].formula)}));
     }
   }
   taken.refused = strings_json(refused);

@@ -229,7 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"All",
                     {"--particles", "152", "--temperature", "7", "--seed", "31"},
                     true,
-                    {.seed = 31, .temperature = 7, .particle_choice = 1}}),
+                    {.seed = 31, .temperature = 7, .particle_choice = 1}},
+        SettingCase{"Gases",
+                    {"--red", "NH3", "--yellow", "Ar"},
+                    true,
+                    {.seed = std::nullopt,
+                     .temperature = run::kStartTemperature,
+                     .particle_choice = 0,
+                     .red = 1,
+                     .yellow = 3}},
+        SettingCase{"GasAsWrittenOnly", {"--red", "nh3"}, false, {}},
+        SettingCase{"GasByName", {"--yellow", "argon"}, false, {}},
+        SettingCase{"GasWithSubscript", {"--red", "NH₃"}, false, {}},
+        SettingCase{"GasPercent", {"--yellow", "%1"}, false, {}},
+        SettingCase{"GasEmpty", {"--red", ""}, false, {}}),
     [](const testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 // a value a terminal would show for pages, or obey, is quoted short and harmless
@@ -261,16 +274,26 @@ TEST(CommandLineSettings, ADirectionControlIsShownAsReplaced) {
   }
 }
 
-// the command line the program shows to repeat a run is one it takes back as that run
+// the command line the program shows to repeat a run is one it takes back as that run; the gases
+// only where they are not the model's own, so that such a run is handed on as it always was
 TEST(CommandLineSettings, TheRepeatCommandLineGivesTheRunBack) {
-  const QString line = repeatCommandLine(4294967295u, 2, 1, "uk");
-  EXPECT_EQ(line,
-            "merenka-w-gazach --seed 4294967295 --temperature 2 --particles 152 --language uk");
-  const CommandLineOutcome outcome = readCommandLine(line.split(u' '));
-  EXPECT_TRUE(outcome.openWindow);
-  EXPECT_EQ(outcome.settings,
-            (run::StartSettings{.seed = 4294967295u, .temperature = 2, .particle_choice = 1}));
-  EXPECT_EQ(outcome.language, "uk");
+  struct Case {
+    run::StartSettings run;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{{.seed = 4294967295u, .temperature = 2, .particle_choice = 1},
+             "merenka-w-gazach --seed 4294967295 --temperature 2 --particles 152 --language uk"},
+        Case{{.seed = 7, .temperature = 6, .particle_choice = 0, .red = 1, .yellow = 2},
+             "merenka-w-gazach --seed 7 --temperature 6 --particles 76 --red NH3 --yellow HCl "
+             "--language uk"}}) {
+    const QString line = repeatCommandLine(c.run, "uk");
+    EXPECT_EQ(line, c.line);
+    const CommandLineOutcome outcome = readCommandLine(line.split(u' '));
+    EXPECT_TRUE(outcome.openWindow);
+    EXPECT_EQ(outcome.settings, c.run);
+    EXPECT_EQ(outcome.language, "uk");
+  }
 }
 
 }  // namespace

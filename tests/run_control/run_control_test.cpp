@@ -400,6 +400,35 @@ TEST(RunControl, KrokWsteczGoesBackTickByTickAsTheRunWas) {
   }
 }
 
+// a gas is a setting like the temperature: chosen while the settings are, it builds a new state
+// of the same seed, each run then the same; Krok wstecz builds its ticks again with the masses
+TEST(RunControl, TheGasesAreSettingsAndTheirRunsRepeat) {
+  SeededRun plain, heavy, again;
+  for (SeededRun* run : {&heavy, &again}) {
+    run->control().SetGas(gas::Gas::kRed, 1);
+    run->control().SetGas(gas::Gas::kYellow, 2);
+  }
+  EXPECT_EQ(heavy.control().seed(), plain.control().seed());
+  EXPECT_FALSE(same(heavy.particles(), plain.particles()));
+  EXPECT_EQ(heavy.control().settings(),
+            (run::StartSettings{.seed = 2024, .temperature = 4, .red = 1, .yellow = 2}));
+  std::vector<std::vector<gas::TParticle>> ticks;
+  for (SeededRun* run : {&heavy, &again}) {
+    run->Apply(kStart);
+    // locked while the run goes
+    run->control().SetGas(gas::Gas::kRed, 3);
+    EXPECT_EQ(run->control().species(gas::Gas::kRed), 1);
+    for (int tick = 0; tick < 40; ++tick) {
+      run->control().AnimationTick();
+      if (run == &heavy) ticks.push_back(run->particles());
+    }
+  }
+  EXPECT_TRUE(same(heavy.particles(), again.particles()));
+  heavy.Apply(kPauza);
+  for (int back = 0; back < 5; ++back) heavy.Apply(kKrokWstecz);
+  EXPECT_TRUE(same(heavy.particles(), ticks[ticks.size() - 6]));
+}
+
 // a new state has no tick before it: Start, Restart and a setting all begin at the first tick
 TEST(RunControl, ANewStateHasNoTickToGoBackTo) {
   SeededRun run;

@@ -44,6 +44,11 @@ test('a setting that is not one is refused on the page, quoted, in the page\'s l
     { accept: 'en-US', query: '?temperature=%25L1',
       says: /^The temperature “\u2068%L1\u2069” .*from 2 to 8.* 4\.$/ },
     { accept: 'de', query: '?particles=%25%252', says: /^Liczba cząstek „\u2068%%2\u2069” .* 76 \(N\), 152 \(2N\)/ },
+    // a gas is named by its formula as the list writes it
+    { accept: 'de', query: '?red=nh3',
+      says: /^Gaz „\u2068nh3\u2069” z adresu strony nie został użyty: może to być jeden z tych: He, NH3, HCl, Ar\. .* gazem He\.$/ },
+    { accept: 'en-US', query: '?yellow=%25%32',
+      says: /^The gas “\u2068%2\u2069” in the page's address was not used: it can be one of He, NH3, HCl, Ar\./ },
     // a right-to-left override is shown replaced, inside its isolate
     { accept: 'de', query: '?seed=%E2%80%AEabc',
       says: /^Ziarno „\u2068\uFFFDabc\u2069” z adresu strony nie zostało użyte: ziarno to / },
@@ -68,11 +73,18 @@ test('a setting that is not one is refused on the page, quoted, in the page\'s l
     });
   }
   await withBrowser({ language: 'de' }, async (browser) => {
-    const page = await open(browser, '?seed=12&temperature=7&particles=152', { fakeClock: true });
+    const page = await open(browser, '?seed=12&temperature=7&particles=152&red=NH3&yellow=HCl',
+                            { fakeClock: true });
     const notice = await page.$('#settings-refused');
     assert.equal(await seen(notice), null, 'valid settings are taken without a word');
     assert.equal((await spoken(page, await mustFind(page, 'slider', 'Temperatura'))).value, 7);
     assert.equal((await spoken(page, await mustFind(page, 'radio', '2N'))).checked, true);
+    // and handed on whole
+    await (await mustFind(page, 'menuitem', 'Pomiary')).click();
+    await (await mustFind(page, 'menuitem', 'Powtórz to doświadczenie')).click();
+    const address = new URL(await page.evaluate(() => document.querySelector('#repeat textarea').value));
+    assert.deepEqual(['seed', 'temperature', 'particles', 'red', 'yellow']
+      .map((name) => address.searchParams.get(name)), ['12', '7', '152', 'NH3', 'HCl']);
   });
 });
 
