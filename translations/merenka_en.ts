@@ -190,9 +190,52 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
     </message>
 </context>
 <context>
+    <name>Gases</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="52"/>
+        <source>Gazy</source>
+        <translation>Gases</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="53"/>
+        <source>Gaz czerwony, w lewej połowie</source>
+        <translation>Red gas, in the left half</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="54"/>
+        <source>Gaz żółty, w prawej połowie</source>
+        <translation>Yellow gas, in the right half</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="56"/>
+        <source>%1 – %2, %3 u</source>
+        <translation>%1 – %2, %3 u</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="57"/>
+        <source>hel</source>
+        <translation>helium</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="58"/>
+        <source>amoniak</source>
+        <translation>ammonia</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="59"/>
+        <source>chlorowodór</source>
+        <translation>hydrogen chloride</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="60"/>
+        <source>argon</source>
+        <translation>argon</translation>
+    </message>
+</context>
+<context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="221"/>
+        <location filename="../src/text/program_texts.h" line="234"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -200,7 +243,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="307"/>
+        <location filename="../src/text/program_texts.h" line="320"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>English</translation>
@@ -209,331 +252,331 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="90"/>
+        <location filename="../src/text/program_texts.h" line="103"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="91"/>
+        <location filename="../src/text/program_texts.h" line="104"/>
         <source>Wykres mieszania</source>
         <translation>Mixing plot</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="92"/>
+        <location filename="../src/text/program_texts.h" line="105"/>
         <source>Zapisz pomiary…</source>
         <translation>Save measurements…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="95"/>
+        <location filename="../src/text/program_texts.h" line="108"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Repeat this experiment</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="97"/>
+        <location filename="../src/text/program_texts.h" line="110"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>The program started with this command starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="102"/>
+        <location filename="../src/text/program_texts.h" line="115"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>The page opened at this address starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="106"/>
+        <location filename="../src/text/program_texts.h" line="119"/>
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="108"/>
+        <location filename="../src/text/program_texts.h" line="121"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Copied.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="109"/>
+        <location filename="../src/text/program_texts.h" line="122"/>
         <source>Pomiary mieszania</source>
         <translation>Mixing measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="110"/>
+        <location filename="../src/text/program_texts.h" line="123"/>
         <source>Zapisz wykres…</source>
         <translation>Save plot…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="111"/>
+        <location filename="../src/text/program_texts.h" line="124"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="114"/>
+        <location filename="../src/text/program_texts.h" line="127"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="116"/>
+        <location filename="../src/text/program_texts.h" line="129"/>
         <source>Wykres mieszania gazów</source>
         <translation>Plot of the mixing of the gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="117"/>
-        <location filename="../src/text/program_texts.h" line="155"/>
+        <location filename="../src/text/program_texts.h" line="130"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>czas [s]</source>
         <translation>time [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="119"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>share of the red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="120"/>
+        <location filename="../src/text/program_texts.h" line="133"/>
         <source>pełne wymieszanie</source>
         <translation>complete mixing</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="122"/>
+        <location filename="../src/text/program_texts.h" line="135"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>run %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="137"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>No measurements yet: the Start command begins a run.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="128"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Run %1 (T = %2, %3, seed %5) lasted %4 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="131"/>
+        <location filename="../src/text/program_texts.h" line="144"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>The red gas&apos;s share fell to %1 % after %2 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="147"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>The red gas&apos;s share did not fall to %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="136"/>
+        <location filename="../src/text/program_texts.h" line="149"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>The run&apos;s record ended after 30 minutes.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="138"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>Czasy mieszania</source>
         <translation>Mixing times</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="139"/>
+        <location filename="../src/text/program_texts.h" line="152"/>
         <source>Przebieg</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="140"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="141"/>
+        <location filename="../src/text/program_texts.h" line="154"/>
         <source>Cząstki</source>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="142"/>
+        <location filename="../src/text/program_texts.h" line="155"/>
         <source>Ziarno</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="143"/>
+        <location filename="../src/text/program_texts.h" line="156"/>
         <source>Czas trwania [s]</source>
         <translation>Duration [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="145"/>
+        <location filename="../src/text/program_texts.h" line="158"/>
         <source>Do %1 % [s]</source>
         <translation>To %1 % [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="160"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="150"/>
+        <location filename="../src/text/program_texts.h" line="163"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="164"/>
         <source>temperatura</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="152"/>
+        <location filename="../src/text/program_texts.h" line="165"/>
         <source>cząstki</source>
         <translation>particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="166"/>
         <source>ziarno</source>
         <translation>seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="154"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>takt</source>
         <translation>tick</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="157"/>
+        <location filename="../src/text/program_texts.h" line="170"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="159"/>
+        <location filename="../src/text/program_texts.h" line="172"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>yellow gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="174"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>red particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="163"/>
+        <location filename="../src/text/program_texts.h" line="176"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>yellow particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>red particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="167"/>
+        <location filename="../src/text/program_texts.h" line="180"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>yellow particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="168"/>
+        <location filename="../src/text/program_texts.h" line="181"/>
         <source>śledzona cząsteczka</source>
         <translation>traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="169"/>
+        <location filename="../src/text/program_texts.h" line="182"/>
         <source>x śledzonej [px]</source>
         <translation>x of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="170"/>
+        <location filename="../src/text/program_texts.h" line="183"/>
         <source>y śledzonej [px]</source>
         <translation>y of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="172"/>
+        <location filename="../src/text/program_texts.h" line="185"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>traced: collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="174"/>
+        <location filename="../src/text/program_texts.h" line="187"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>traced: collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="176"/>
+        <location filename="../src/text/program_texts.h" line="189"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>mixing-measurements-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="178"/>
+        <location filename="../src/text/program_texts.h" line="191"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>mixing-plot-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="180"/>
+        <location filename="../src/text/program_texts.h" line="193"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>The file %1 could not be saved: %2. The measurements stay in the program; save them somewhere else.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="185"/>
+        <location filename="../src/text/program_texts.h" line="198"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="187"/>
+        <location filename="../src/text/program_texts.h" line="200"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>No molecule is traced: click a molecule in the vessel or choose View → Traced molecule.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="191"/>
+        <location filename="../src/text/program_texts.h" line="204"/>
         <source>Cząsteczka</source>
         <translation>Molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="193"/>
+        <location filename="../src/text/program_texts.h" line="206"/>
         <source>czerwona nr %1</source>
         <translation>red, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="208"/>
         <source>żółta nr %1</source>
         <translation>yellow, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="196"/>
+        <location filename="../src/text/program_texts.h" line="209"/>
         <source>Czas od wybrania</source>
         <translation>Time since picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="197"/>
+        <location filename="../src/text/program_texts.h" line="210"/>
         <source>Przebyta droga</source>
         <translation>Distance travelled</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="199"/>
+        <location filename="../src/text/program_texts.h" line="212"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="201"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="203"/>
+        <location filename="../src/text/program_texts.h" line="216"/>
         <source>Średnia droga swobodna</source>
         <translation>Mean free path</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="205"/>
+        <location filename="../src/text/program_texts.h" line="218"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Straight-line distance from where it was picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="208"/>
+        <location filename="../src/text/program_texts.h" line="221"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Mean free path from theory, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="210"/>
+        <location filename="../src/text/program_texts.h" line="223"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="212"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="216"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 px (n = %2 molecules/px², d = %3 px)</translation>
     </message>
@@ -541,52 +584,52 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="313"/>
+        <location filename="../src/text/program_texts.h" line="326"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="314"/>
+        <location filename="../src/text/program_texts.h" line="327"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="316"/>
+        <location filename="../src/text/program_texts.h" line="329"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>The measurements are lost when the program starts again. Save them first:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="318"/>
+        <location filename="../src/text/program_texts.h" line="331"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to %2 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="324"/>
+        <location filename="../src/text/program_texts.h" line="337"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>The temperature “%1” in the page&apos;s address was not used: a temperature is a whole number from %2 to %3 written in digits only. This experiment starts at the temperature %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="330"/>
+        <location filename="../src/text/program_texts.h" line="343"/>
         <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
         <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2. This experiment starts with %3 particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="336"/>
+        <location filename="../src/text/program_texts.h" line="349"/>
         <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
         <translation>The gas “%1” in the page&apos;s address was not used: it can be one of %2. This experiment fills that half of the vessel with %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="343"/>
+        <location filename="../src/text/program_texts.h" line="356"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="345"/>
+        <location filename="../src/text/program_texts.h" line="358"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="347"/>
+        <location filename="../src/text/program_texts.h" line="360"/>
         <source>Języki programu</source>
         <translation>The program&apos;s languages</translation>
     </message>
@@ -594,7 +637,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="350"/>
+        <location filename="../src/text/program_texts.h" line="363"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -730,7 +773,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="366"/>
+        <location filename="../src/app/unit1.cpp" line="396"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -738,7 +781,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="231"/>
+        <location filename="../src/text/program_texts.h" line="244"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -762,17 +805,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="226"/>
+        <location filename="../src/text/program_texts.h" line="239"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="240"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="242"/>
+        <location filename="../src/text/program_texts.h" line="255"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -780,57 +823,57 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="247"/>
+        <location filename="../src/text/program_texts.h" line="260"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="250"/>
+        <location filename="../src/text/program_texts.h" line="263"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="248"/>
+        <location filename="../src/text/program_texts.h" line="261"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="251"/>
+        <location filename="../src/text/program_texts.h" line="264"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="260"/>
+        <location filename="../src/text/program_texts.h" line="273"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="265"/>
+        <location filename="../src/text/program_texts.h" line="278"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="275"/>
+        <location filename="../src/text/program_texts.h" line="288"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="279"/>
+        <location filename="../src/text/program_texts.h" line="292"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="289"/>
+        <location filename="../src/text/program_texts.h" line="302"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="298"/>
+        <location filename="../src/text/program_texts.h" line="311"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
@@ -839,22 +882,22 @@ arising from its use.</translation>
 <context>
     <name>View</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="52"/>
+        <location filename="../src/text/program_texts.h" line="65"/>
         <source>Widok</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="53"/>
+        <location filename="../src/text/program_texts.h" line="66"/>
         <source>Zwolnione tempo</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="54"/>
+        <location filename="../src/text/program_texts.h" line="67"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="56"/>
+        <location filename="../src/text/program_texts.h" line="69"/>
         <source>Następna cząsteczka</source>
         <extracomment>a command given by its key alone: the traced molecule moves on to the next one</extracomment>
         <translation>Next molecule</translation>
@@ -863,47 +906,47 @@ arising from its use.</translation>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="62"/>
+        <location filename="../src/text/program_texts.h" line="75"/>
         <source>Przegroda usunięta.</source>
         <translation>Partition removed.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="64"/>
+        <location filename="../src/text/program_texts.h" line="77"/>
         <source>Przegroda stoi.</source>
         <translation>Partition in place.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="66"/>
+        <location filename="../src/text/program_texts.h" line="79"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>Left half: red %1, yellow %2. Right half: red %3, yellow %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="70"/>
+        <location filename="../src/text/program_texts.h" line="83"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>The largest group of particles, %1, has a speed of about %2; the curve peaks at a speed of about %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="74"/>
+        <location filename="../src/text/program_texts.h" line="87"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="78"/>
+        <location filename="../src/text/program_texts.h" line="91"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Traced molecule: %1, %2; collisions with molecules: %3, with walls: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="80"/>
+        <location filename="../src/text/program_texts.h" line="93"/>
         <source>w lewej połowie</source>
         <translation>in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="81"/>
+        <location filename="../src/text/program_texts.h" line="94"/>
         <source>w prawej połowie</source>
         <translation>in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="84"/>
+        <location filename="../src/text/program_texts.h" line="97"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Faster than %1, off the chart: %2.</translation>
     </message>
@@ -911,7 +954,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="254"/>
+        <location filename="../src/text/program_texts.h" line="267"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

@@ -192,9 +192,52 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
     </message>
 </context>
 <context>
+    <name>Gases</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="52"/>
+        <source>Gazy</source>
+        <translation>Гази</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="53"/>
+        <source>Gaz czerwony, w lewej połowie</source>
+        <translation>Червоний газ, у лівій половині</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="54"/>
+        <source>Gaz żółty, w prawej połowie</source>
+        <translation>Жовтий газ, у правій половині</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="56"/>
+        <source>%1 – %2, %3 u</source>
+        <translation>%1 – %2, %3 а. о. м.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="57"/>
+        <source>hel</source>
+        <translation>гелій</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="58"/>
+        <source>amoniak</source>
+        <translation>амоніак</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="59"/>
+        <source>chlorowodór</source>
+        <translation>хлороводень</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="60"/>
+        <source>argon</source>
+        <translation>аргон</translation>
+    </message>
+</context>
+<context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="221"/>
+        <location filename="../src/text/program_texts.h" line="234"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -202,7 +245,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="307"/>
+        <location filename="../src/text/program_texts.h" line="320"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>Українська</translation>
@@ -211,331 +254,331 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="90"/>
+        <location filename="../src/text/program_texts.h" line="103"/>
         <source>Pomiary</source>
         <translation>Вимірювання</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="91"/>
+        <location filename="../src/text/program_texts.h" line="104"/>
         <source>Wykres mieszania</source>
         <translation>Графік змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="92"/>
+        <location filename="../src/text/program_texts.h" line="105"/>
         <source>Zapisz pomiary…</source>
         <translation>Зберегти вимірювання…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="95"/>
+        <location filename="../src/text/program_texts.h" line="108"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Повторити цей дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="97"/>
+        <location filename="../src/text/program_texts.h" line="110"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>Програма, запущена цією командою, матиме те саме зерно, ту саму температуру й кількість молекул; після команди «Старт» дослід відбуватиметься так само, як цей:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="102"/>
+        <location filename="../src/text/program_texts.h" line="115"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>Сторінка, відкрита за цією адресою, матиме те саме зерно, ту саму температуру й кількість молекул; після команди «Старт» дослід відбуватиметься так само, як цей:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="106"/>
+        <location filename="../src/text/program_texts.h" line="119"/>
         <source>Kopiuj</source>
         <translation>Копіювати</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="108"/>
+        <location filename="../src/text/program_texts.h" line="121"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Скопійовано.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="109"/>
+        <location filename="../src/text/program_texts.h" line="122"/>
         <source>Pomiary mieszania</source>
         <translation>Вимірювання змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="110"/>
+        <location filename="../src/text/program_texts.h" line="123"/>
         <source>Zapisz wykres…</source>
         <translation>Зберегти графік…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="111"/>
+        <location filename="../src/text/program_texts.h" line="124"/>
         <source>Zamknij</source>
         <translation>Закрити</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="114"/>
+        <location filename="../src/text/program_texts.h" line="127"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>,</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="116"/>
+        <location filename="../src/text/program_texts.h" line="129"/>
         <source>Wykres mieszania gazów</source>
         <translation>Графік змішування газів</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="117"/>
-        <location filename="../src/text/program_texts.h" line="155"/>
+        <location filename="../src/text/program_texts.h" line="130"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>czas [s]</source>
         <translation>час [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="119"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>частка червоного газу в лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="120"/>
+        <location filename="../src/text/program_texts.h" line="133"/>
         <source>pełne wymieszanie</source>
         <translation>повне змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="122"/>
+        <location filename="../src/text/program_texts.h" line="135"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>дослід %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="137"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>Вимірювань ще немає: команда «Старт» починає дослід.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="128"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Дослід %1 (T = %2, %3, зерно %5) тривав %4 с.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="131"/>
+        <location filename="../src/text/program_texts.h" line="144"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>Частка червоного газу знизилася до %1 % через %2 с.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="147"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>Частка червоного газу не знизилася до %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="136"/>
+        <location filename="../src/text/program_texts.h" line="149"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>Запис досліду закінчився через 30 хвилин.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="138"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>Czasy mieszania</source>
         <translation>Час змішування</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="139"/>
+        <location filename="../src/text/program_texts.h" line="152"/>
         <source>Przebieg</source>
         <translation>Дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="140"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>Temperatura</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="141"/>
+        <location filename="../src/text/program_texts.h" line="154"/>
         <source>Cząstki</source>
         <translation>Молекули</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="142"/>
+        <location filename="../src/text/program_texts.h" line="155"/>
         <source>Ziarno</source>
         <translation>Зерно</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="143"/>
+        <location filename="../src/text/program_texts.h" line="156"/>
         <source>Czas trwania [s]</source>
         <translation>Тривалість [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="145"/>
+        <location filename="../src/text/program_texts.h" line="158"/>
         <source>Do %1 % [s]</source>
         <translation>До %1 % [с]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="160"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="150"/>
+        <location filename="../src/text/program_texts.h" line="163"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>дослід</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="164"/>
         <source>temperatura</source>
         <translation>температура</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="152"/>
+        <location filename="../src/text/program_texts.h" line="165"/>
         <source>cząstki</source>
         <translation>молекули</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="166"/>
         <source>ziarno</source>
         <translation>зерно</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="154"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>takt</source>
         <translation>такт</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="157"/>
+        <location filename="../src/text/program_texts.h" line="170"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>червоний газ у лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="159"/>
+        <location filename="../src/text/program_texts.h" line="172"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>жовтий газ у лівій половині [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="174"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>червоні молекули в лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="163"/>
+        <location filename="../src/text/program_texts.h" line="176"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>жовті молекули в лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>червоні молекули в правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="167"/>
+        <location filename="../src/text/program_texts.h" line="180"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>жовті молекули в правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="168"/>
+        <location filename="../src/text/program_texts.h" line="181"/>
         <source>śledzona cząsteczka</source>
         <translation>відстежувана молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="169"/>
+        <location filename="../src/text/program_texts.h" line="182"/>
         <source>x śledzonej [px]</source>
         <translation>x відстежуваної [пкс]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="170"/>
+        <location filename="../src/text/program_texts.h" line="183"/>
         <source>y śledzonej [px]</source>
         <translation>y відстежуваної [пкс]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="172"/>
+        <location filename="../src/text/program_texts.h" line="185"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>зіткнення відстежуваної з молекулами</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="174"/>
+        <location filename="../src/text/program_texts.h" line="187"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>зіткнення відстежуваної зі стінками</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="176"/>
+        <location filename="../src/text/program_texts.h" line="189"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>вимірювання-змішування-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="178"/>
+        <location filename="../src/text/program_texts.h" line="191"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>графік-змішування-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="180"/>
+        <location filename="../src/text/program_texts.h" line="193"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>Не вдалося зберегти файл %1: %2. Вимірювання залишаються в програмі; збережіть їх в іншому місці.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="185"/>
+        <location filename="../src/text/program_texts.h" line="198"/>
         <source>Śledzona cząsteczka</source>
         <translation>Відстежувана молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="187"/>
+        <location filename="../src/text/program_texts.h" line="200"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>Жодна молекула не відстежується: клацніть молекулу в посудині або виберіть команду «Вигляд → Відстежувана молекула».</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="191"/>
+        <location filename="../src/text/program_texts.h" line="204"/>
         <source>Cząsteczka</source>
         <translation>Молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="193"/>
+        <location filename="../src/text/program_texts.h" line="206"/>
         <source>czerwona nr %1</source>
         <translation>червона № %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="208"/>
         <source>żółta nr %1</source>
         <translation>жовта № %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="196"/>
+        <location filename="../src/text/program_texts.h" line="209"/>
         <source>Czas od wybrania</source>
         <translation>Час від вибору</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="197"/>
+        <location filename="../src/text/program_texts.h" line="210"/>
         <source>Przebyta droga</source>
         <translation>Пройдений шлях</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="199"/>
+        <location filename="../src/text/program_texts.h" line="212"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Зіткнення з молекулами</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="201"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Зіткнення зі стінками</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="203"/>
+        <location filename="../src/text/program_texts.h" line="216"/>
         <source>Średnia droga swobodna</source>
         <translation>Середня довжина вільного пробігу</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="205"/>
+        <location filename="../src/text/program_texts.h" line="218"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Відстань від місця вибору по прямій</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="208"/>
+        <location filename="../src/text/program_texts.h" line="221"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Середня довжина вільного пробігу за теорією, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="210"/>
+        <location filename="../src/text/program_texts.h" line="223"/>
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="212"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>%1 px</source>
         <translation>%1 пкс</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="216"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 пкс (n = %2 молекули/пкс², d = %3 пкс)</translation>
     </message>
@@ -543,52 +586,52 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="313"/>
+        <location filename="../src/text/program_texts.h" line="326"/>
         <source>Program zakończył działanie.</source>
         <translation>Програма завершила роботу.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="314"/>
+        <location filename="../src/text/program_texts.h" line="327"/>
         <source>Uruchom ponownie</source>
         <translation>Запустити знову</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="316"/>
+        <location filename="../src/text/program_texts.h" line="329"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>Після нового запуску вимірювання зникнуть. Спершу збережіть їх:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="318"/>
+        <location filename="../src/text/program_texts.h" line="331"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>Зерно «%1» з адреси сторінки не використано: зерно — це ціле число від 0 до %2, записане лише цифрами. У цьому досліді молекули розміщено випадково, із зерном від системного годинника.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="324"/>
+        <location filename="../src/text/program_texts.h" line="337"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>Температуру «%1» з адреси сторінки не використано: температура — це ціле число від %2 до %3, записане лише цифрами. Цей дослід починається за температури %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="330"/>
+        <location filename="../src/text/program_texts.h" line="343"/>
         <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
         <translation>Кількість молекул «%1» з адреси сторінки не використано: вона може дорівнювати одному з таких значень: %2. У цьому досліді кількість молекул — %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="336"/>
+        <location filename="../src/text/program_texts.h" line="349"/>
         <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
         <translation>Газ «%1» з адреси сторінки не використано: це може бути один із таких газів: %2. У цьому досліді цю половину посудини заповнює газ %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="343"/>
+        <location filename="../src/text/program_texts.h" line="356"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>Сторінка не може працювати: її скрипт не знайшов у програмі назви «%1».</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="345"/>
+        <location filename="../src/text/program_texts.h" line="358"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>Мови «%1» з адреси сторінки програма не знає; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="347"/>
+        <location filename="../src/text/program_texts.h" line="360"/>
         <source>Języki programu</source>
         <translation>Мови програми</translation>
     </message>
@@ -596,7 +639,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="350"/>
+        <location filename="../src/text/program_texts.h" line="363"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>Цей браузер не може запустити програму: у ньому немає WebAssembly або його вимкнено. Відкрийте сторінку в сучасному браузері, наприклад Chrome, Edge, Firefox чи Safari.</translation>
     </message>
@@ -732,7 +775,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="366"/>
+        <location filename="../src/app/unit1.cpp" line="396"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -740,7 +783,7 @@ Podaj jedną z nich albo usuń %3, a program użyje platformy pulpitu.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="231"/>
+        <location filename="../src/text/program_texts.h" line="244"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -764,17 +807,17 @@ wynikłe z jego użycia.</source>
 за жодну шкоду, завдану її використанням.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="226"/>
+        <location filename="../src/text/program_texts.h" line="239"/>
         <source>O programie</source>
         <translation>Про програму</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="240"/>
         <source>Warunki używania</source>
         <translation>Умови використання</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="242"/>
+        <location filename="../src/text/program_texts.h" line="255"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -782,57 +825,57 @@ wynikłe z jego użycia.</source>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="247"/>
+        <location filename="../src/text/program_texts.h" line="260"/>
         <source>Opis programu</source>
         <translation>Опис програми</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="250"/>
+        <location filename="../src/text/program_texts.h" line="263"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Відкрити вебсторінку</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="248"/>
+        <location filename="../src/text/program_texts.h" line="261"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>Опис явища і команд</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="251"/>
+        <location filename="../src/text/program_texts.h" line="264"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="260"/>
+        <location filename="../src/text/program_texts.h" line="273"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Явище &lt;blue&gt;дифузії&lt;/blue&gt; полягає в самочинному проникненні молекул в області з меншою концентрацією. Це вирівнювання концентрацій є наслідком хаотичного теплового руху молекул та їхніх безперервних зіткнень.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="265"/>
+        <location filename="../src/text/program_texts.h" line="278"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Саме &lt;blue&gt;дифузія&lt;/blue&gt; спричиняє те, що речовини в газоподібному чи рідкому стані змішуються між собою, доки концентрація кожного компонента не стане однаковою в усьому обʼємі. &lt;blue&gt;Дифузія&lt;/blue&gt; — термічно активований процес, тому з підвищенням температури вона пришвидшується. &lt;blue&gt;Дифузія&lt;/blue&gt; належить до явищ перенесення: на шляху до стану рівноваги завжди переноситься речовина, енергія, імпульс або електричний заряд. Оскільки &lt;blue&gt;дифузія&lt;/blue&gt; переносить молекули з місць більшої концентрації в місця меншої концентрації, вона є прикладом &lt;blue&gt;перенесення маси.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="275"/>
+        <location filename="../src/text/program_texts.h" line="288"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Докладніше про явища перенесення, зокрема про дифузію, можна прочитати в статті «Дифузія» української Вікіпедії: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="279"/>
+        <location filename="../src/text/program_texts.h" line="292"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Програма показує &lt;blue&gt;змішування&lt;/blue&gt; двох газів: &lt;yellow&gt;«жовтого»&lt;/yellow&gt; і &lt;red&gt;«червоного»&lt;/red&gt;, які спочатку перебувають в окремих посудинах. Команда меню «&lt;blue&gt;Старт&lt;/blue&gt;» прибирає перегородку, і починається дифузія, а за зміною концентрації можна стежити на індикаторах під посудинами. Команда «&lt;blue&gt;Пауза&lt;/blue&gt;» зупиняє програму, щоб можна було уважно розглянути положення і швидкості молекул у певну мить. Команда «&lt;blue&gt;Продовження&lt;/blue&gt;» відновлює роботу програми, а команда «&lt;blue&gt;Перезапуск&lt;/blue&gt;» повертає все до початкового стану.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="289"/>
+        <location filename="../src/text/program_texts.h" line="302"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Кожен газ має характерний, залежний від температури розподіл молекул за швидкостями. Молекули не можуть усі рухатися з однаковою швидкістю, бо зіткнення весь час змінюють їхні швидкості. Гістограма показує розподіл молекул за швидкостями разом із функцією розподілу Максвелла для ідеального газу (суцільна лінія). Відмінності зумовлені порівняно «малою» кількістю молекул у моделі. У програмі можна змінювати &lt;blue&gt;температуру газу&lt;/blue&gt; (середню кінетичну енергію молекул) і &lt;blue&gt;кількість&lt;/blue&gt; молекул.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="298"/>
+        <location filename="../src/text/program_texts.h" line="311"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Далі про розподіл Максвелла за швидкостями і тепловий рух молекул можна прочитати у Вікіпедії, починаючи з тієї самої статті: &lt;link/&gt;.</translation>
@@ -841,22 +884,22 @@ wynikłe z jego użycia.</source>
 <context>
     <name>View</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="52"/>
+        <location filename="../src/text/program_texts.h" line="65"/>
         <source>Widok</source>
         <translation>Вигляд</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="53"/>
+        <location filename="../src/text/program_texts.h" line="66"/>
         <source>Zwolnione tempo</source>
         <translation>Сповільнений рух</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="54"/>
+        <location filename="../src/text/program_texts.h" line="67"/>
         <source>Śledzona cząsteczka</source>
         <translation>Відстежувана молекула</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="56"/>
+        <location filename="../src/text/program_texts.h" line="69"/>
         <source>Następna cząsteczka</source>
         <extracomment>a command given by its key alone: the traced molecule moves on to the next one</extracomment>
         <translation>Наступна молекула</translation>
@@ -865,47 +908,47 @@ wynikłe z jego użycia.</source>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="62"/>
+        <location filename="../src/text/program_texts.h" line="75"/>
         <source>Przegroda usunięta.</source>
         <translation>Перегородку прибрано.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="64"/>
+        <location filename="../src/text/program_texts.h" line="77"/>
         <source>Przegroda stoi.</source>
         <translation>Перегородка на місці.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="66"/>
+        <location filename="../src/text/program_texts.h" line="79"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>У лівій половині червоних: %1, жовтих: %2. У правій половині червоних: %3, жовтих: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="70"/>
+        <location filename="../src/text/program_texts.h" line="83"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>Найбільше молекул, %1, має швидкість близько %2; максимум кривої припадає на швидкість близько %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="74"/>
+        <location filename="../src/text/program_texts.h" line="87"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Середня швидкість: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="78"/>
+        <location filename="../src/text/program_texts.h" line="91"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Відстежувана молекула: %1, %2; зіткнення з молекулами: %3, зі стінками: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="80"/>
+        <location filename="../src/text/program_texts.h" line="93"/>
         <source>w lewej połowie</source>
         <translation>у лівій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="81"/>
+        <location filename="../src/text/program_texts.h" line="94"/>
         <source>w prawej połowie</source>
         <translation>у правій половині</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="84"/>
+        <location filename="../src/text/program_texts.h" line="97"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Швидших за %1, поза гістограмою: %2.</translation>
     </message>
@@ -913,7 +956,7 @@ wynikłe z jego użycia.</source>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="254"/>
+        <location filename="../src/text/program_texts.h" line="267"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://uk.wikipedia.org/wiki/Дифузія</translation>

@@ -1,6 +1,7 @@
 #include "app/unit1.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -161,6 +162,8 @@ void TForm1::buildMenu() {
     for (const run::CommandRow& row : run::command_rows()) {
       if (row.menu == menu_row.menu) addCommand(menu, row);
     }
+    if (menu_row.gas_choices) addGasChoices(menu);
+    if (menu_row.menu == run::Menu::kGazy) Gazy1 = menu;
     if (menu_row.menu == run::Menu::kWidok) Widok1 = menu;
     if (menu_row.menu == run::Menu::kPomiary) Pomiary1 = menu;
     if (menu_row.menu == run::Menu::kPomoc) Pomoc1 = menu;
@@ -191,6 +194,26 @@ QAction* TForm1::addCommand(QWidget* menu, const run::CommandRow& row) {
   menu->addAction(added);
   actions_[static_cast<std::size_t>(row.command)] = added;
   return added;
+}
+
+void TForm1::addGasChoices(QMenu* menu) {
+  const QtCatalog catalog;
+  for (std::size_t which = 0; which < std::size(gas::kGases); ++which) {
+    menu->addSection(translated(run::kGasHeadings[which]));
+    auto* group = new QActionGroup(menu);
+    std::vector<QAction*>& items = gas_actions_.emplace_back();
+    for (std::size_t place = 0; place < std::size(gas::kSpecies); ++place) {
+      auto* item = new QAction(
+          QString::fromStdString(run::gas_item_text(static_cast<int>(place), catalog)), group);
+      item->setCheckable(true);
+      connect(item, &QAction::triggered, this, [this, which, place] {
+        showChanges(session_.SetGas(gas::kGases[which], static_cast<int>(place)));
+        showRunState();
+      });
+      menu->addAction(item);
+      items.push_back(item);
+    }
+  }
 }
 
 QAction* TForm1::action(run::Command command) const {
@@ -250,6 +273,13 @@ void TForm1::showRunState() {
   }
   suwakt->setEnabled(on.settings);
   Radion->setEnabled(on.settings);
+  for (std::size_t which = 0; which < gas_actions_.size(); ++which) {
+    const int chosen = session_.species(gas::kGases[which]);
+    for (std::size_t place = 0; place < gas_actions_[which].size(); ++place) {
+      gas_actions_[which][place]->setEnabled(on.settings);
+      gas_actions_[which][place]->setChecked(static_cast<int>(place) == chosen);
+    }
+  }
   Timer1->setEnabled(on.animation);
   Timer2->setEnabled(on.clock);
   StaticText_czas->setCaption(translated(kClock).arg(simulation.elapsed));

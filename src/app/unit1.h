@@ -57,6 +57,7 @@ class TForm1 : public QMainWindow {
   QAction* Kontynuacja1;
   QAction* Krok1;                    ///< one time step while the gas stands still
   QAction* KrokWstecz1;              ///< back to the tick before while the gas stands still
+  QMenu* Gazy1;                      ///< the gas each half holds, chosen before Start
   QMenu* Widok1;                     ///< how the gas is shown
   QAction* Zwolnionetempo1;          ///< slow motion, checkable
   QAction* Sledzonaczasteczka1;      ///< a traced molecule, checkable
@@ -110,6 +111,8 @@ class TForm1 : public QMainWindow {
   void buildMenu();
   /// Adds the command of `row` to `menu` (the bar or one of its menus).
   QAction* addCommand(QWidget* menu, const run::CommandRow& row);
+  /// Adds to `menu` each gas's choice of the gases, a section of radio items a gas.
+  void addGasChoices(QMenu* menu);
   QAction* action(run::Command command) const;
   void describeControls();
   /// Sets the commands, the controls, the timers and the clock as the session has them.
@@ -130,4 +133,6 @@ class TForm1 : public QMainWindow {
   bool described_ = false;                      // whether the first frame has been described
   MeasurementWindow* measurements_ = nullptr;
   std::vector<QAction*> actions_;  // by command, in the order of run::command_rows
+  // each gas's radio items, by gas and then by place in the gases' list
+  std::vector<std::vector<QAction*>> gas_actions_;
 };

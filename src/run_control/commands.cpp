@@ -106,6 +106,7 @@ constexpr CommandRow kCommands[] = {
 };
 
 constexpr MenuRow kMenus[] = {
+    {Menu::kGazy, "gases", gases::kMenu, true},
     {Menu::kWidok, "view", view::kMenu},
     {Menu::kPomiary, "measurements", measurements::kMenu},
     {Menu::kPomoc, "help", main_window::kPomoc},

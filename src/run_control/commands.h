@@ -31,7 +31,7 @@ enum class Command {
 };
 
 /// Where a command stands: on the bar itself, in one of the bar's menus, or on a key alone.
-enum class Menu { kBar, kWidok, kPomiary, kPomoc, kKeyOnly };
+enum class Menu { kBar, kGazy, kWidok, kPomiary, kPomoc, kKeyOnly };
 
 /// A command's key: the desktop's usual keys for quitting, saving and the help, which the page
 /// leaves to the browser, and the program's own keys, which both front ends take.
@@ -95,7 +95,13 @@ struct MenuRow {
   Menu menu;
   std::string_view name;  ///< how the page's document and script know it
   text::Translatable text;
+  /// It offers each gas of the vessel (see gas::kGases) its choice of the gases there are (see
+  /// kGasNames), as radio items under the gas's heading, enabled while the settings are.
+  bool gas_choices = false;
 };
+
+/// Each gas's heading over its choice of the gases, in the order of gas::kGases.
+inline constexpr text::Translatable kGasHeadings[] = {text::gases::kRed, text::gases::kYellow};
 
 /// Every command, in the order the bar and its menus show them.
 std::span<const CommandRow> command_rows();

@@ -1,5 +1,6 @@
 #include "run_control/start_settings.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace run {
@@ -61,6 +62,29 @@ std::optional<int> parse_gas(std::string_view text) {
     if (text == gas::kSpecies[place].formula) return static_cast<int>(place);
   }
   return std::nullopt;
+}
+
+std::string gas_item_text(int place, const text::Catalog& catalog) {
+  const gas::Species& species = gas::kSpecies[static_cast<std::size_t>(place)];
+  // the formula's digits as subscripts, U+2080 and on
+  std::string formula;
+  for (const char c : species.formula) {
+    if (c >= '0' && c <= '9') {
+      formula += "\xE2\x82";
+      formula += static_cast<char>(0x80 + (c - '0'));
+    } else {
+      formula += c;
+    }
+  }
+  // whole daltons, or to a tenth with the language's separator
+  const auto tenths = static_cast<long>(std::nearbyint(species.molar_mass * 10));
+  std::string mass = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) {
+    mass += catalog.translate(text::measurements::kDecimalSeparator);
+    mass += std::to_string(tenths % 10);
+  }
+  return text::arg(catalog.translate(text::gases::kItem),
+                   {formula, catalog.translate(kGasNames[static_cast<std::size_t>(place)]), mass});
 }
 
 std::string gas_formulas_text() {

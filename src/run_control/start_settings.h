@@ -63,6 +63,16 @@ std::optional<int> parse_temperature(std::string_view text);
 /// decimal digits only.
 std::optional<int> parse_particles(std::string_view text);
 
+/// The name of each gas of gas::kSpecies, at its place.
+inline constexpr text::Translatable kGasNames[] = {text::gases::kHelium, text::gases::kAmmonia,
+                                                   text::gases::kHydrogenChloride,
+                                                   text::gases::kArgon};
+static_assert(std::size(kGasNames) == std::size(gas::kSpecies), "every gas has its name");
+
+/// The gas at `place` of gas::kSpecies as a menu offers it, in `catalog`'s language: its formula
+/// with subscripts, its name and its molar mass, "NH₃ – amoniak, 17 u".
+std::string gas_item_text(int place, const text::Catalog& catalog);
+
 /// The place in gas::kSpecies of the gas whose formula is `text`, as the list writes it ("NH3").
 std::optional<int> parse_gas(std::string_view text);
 

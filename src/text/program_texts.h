@@ -47,6 +47,19 @@ inline constexpr Translatable k2NParticles = TRANSLATABLE("TForm1", "%1 cząstki
 inline constexpr Translatable kClockName = TRANSLATABLE("TForm1", "Czas");
 }  // namespace main_window
 
+/// The menu of the gases each half of the vessel holds.
+namespace gases {
+inline constexpr Translatable kMenu = TRANSLATABLE("Gases", "Gazy");
+inline constexpr Translatable kRed = TRANSLATABLE("Gases", "Gaz czerwony, w lewej połowie");
+inline constexpr Translatable kYellow = TRANSLATABLE("Gases", "Gaz żółty, w prawej połowie");
+/// %1: the gas's formula, as "NH₃"; %2: its name; %3: its molar mass in daltons, as "36,5"
+inline constexpr Translatable kItem = TRANSLATABLE("Gases", "%1 – %2, %3 u");
+inline constexpr Translatable kHelium = TRANSLATABLE("Gases", "hel");
+inline constexpr Translatable kAmmonia = TRANSLATABLE("Gases", "amoniak");
+inline constexpr Translatable kHydrogenChloride = TRANSLATABLE("Gases", "chlorowodór");
+inline constexpr Translatable kArgon = TRANSLATABLE("Gases", "argon");
+}  // namespace gases
+
 /// The menu of how the gas is shown.
 namespace view {
 inline constexpr Translatable kMenu = TRANSLATABLE("View", "Widok");

@@ -77,6 +77,7 @@ const core = (function () {
     traceRows: function () { return json(Module._merenka_trace_rows()); },
     setTemperature: function (value) { return Module._merenka_set_temperature(value, now()); },
     setParticles: function (choice) { return Module._merenka_set_particles(choice, now()); },
+    setGas: function (which, species) { return Module._merenka_set_gas(which, species, now()); },
     end: function () { Module._merenka_end(); },
     advance: function () { return Module._merenka_advance(now()); },
     dueIn: function () { return Module._merenka_due_in(now()); },
@@ -95,7 +96,8 @@ const core = (function () {
 // name; a name the table does not have stops the page
 const NAMES = {
   switch: ['settings'],
-  state: ['gauge1', 'gauge2', 'temperature', 'particleChoice', 'minTemperature',
+  state: ['gauge1', 'gauge2', 'temperature', 'particleChoice', 'redGas', 'yellowGas',
+          'minTemperature',
           'maxTemperature', 'runsRecorded', 'measurementsRevision'],
   change: ['frame', 'clock', 'descriptions'],
   mark: ['none', 'blue', 'yellow', 'red', 'link'],

@@ -296,6 +296,14 @@ EMSCRIPTEN_KEEPALIVE int merenka_set_temperature(int temperature, double now) {
   return experiment->Followed(experiment->session.SetTemperature(temperature), now);
 }
 
+/// A new gas for the gas `which` (its place in gas::kGases): `species`, its place in the gases'
+/// list; returns the Change bits.
+EMSCRIPTEN_KEEPALIVE int merenka_set_gas(int which, int species, double now) {
+  if (!experiment || which < 0 || which >= static_cast<int>(std::size(gas::kGases))) return 0;
+  return experiment->Followed(
+      experiment->session.SetGas(gas::kGases[static_cast<std::size_t>(which)], species), now);
+}
+
 /// A new particle count's choice: 0 for N, 1 for 2N; returns the Change bits.
 EMSCRIPTEN_KEEPALIVE int merenka_set_particles(int choice, double now) {
   if (!experiment) return 0;

@@ -6,15 +6,16 @@
 /* exported buildMenuBar */
 
 // Fills the element `bar` with the commands of `rows` (core.commands()); choosing a command runs
-// `actions[name]` for the page's own commands, `runCommand(place)` for the run's. Returns what
-// the page asks of the bar.
-function buildMenuBar(bar, rows, actions, runCommand) {
+// `actions[name]` for the page's own commands, `runCommand(place)` for the run's, and choosing a
+// gas of a menu's choices `chooseGas(which, place)`. Returns what the page asks of the bar.
+function buildMenuBar(bar, rows, actions, runCommand, chooseGas) {
   'use strict';
 
   const byName = new Map();  // every item, by its command's or menu's name
   const barItems = [];
   const submenus = new Map();  // the bar's items that open a menu: { list, items }
   const commands = [];  // the commands' items, by their places in rows.commands (null for a key)
+  const gasItems = [];  // the gases' radio items: { element, which, place }
 
   function item(name, text, parent, row) {
     const element = document.createElement('div');
@@ -51,6 +52,29 @@ function buildMenuBar(bar, rows, actions, runCommand) {
     rows.commands.forEach(function (row) {
       if (row.menu === menu.name) items.push(item(row.name, row.text, list, row));
     });
+    // each gas's choice: a group of radio items under its heading
+    menu.choices.forEach(function (choice, which) {
+      const group = document.createElement('div');
+      group.setAttribute('role', 'group');
+      group.setAttribute('aria-label', choice.heading);
+      const heading = document.createElement('div');
+      heading.className = 'heading';
+      heading.setAttribute('aria-hidden', 'true');
+      heading.textContent = choice.heading;
+      group.appendChild(heading);
+      choice.items.forEach(function (text, place) {
+        const element = document.createElement('div');
+        element.setAttribute('role', 'menuitemradio');
+        element.className = 'command';
+        element.id = menu.name + '-' + which + '-' + place + '-item';
+        element.tabIndex = -1;
+        element.textContent = text;
+        group.appendChild(element);
+        items.push(element);
+        gasItems.push({ element: element, which: which, place: place });
+      });
+      list.appendChild(group);
+    });
     barItems.push(opener);
     submenus.set(opener, { list: list, items: items });
   });
@@ -76,7 +100,8 @@ function buildMenuBar(bar, rows, actions, runCommand) {
     }
     if (element.getAttribute('aria-disabled') === 'true') return;
     if (ownerOf(element)) closeSubmenus(null);
-    run(commands.indexOf(element));
+    const gas = gasItems.find(function (entry) { return entry.element === element; });
+    if (gas) chooseGas(gas.which, gas.place); else run(commands.indexOf(element));
   }
 
   function run(place) {
@@ -184,12 +209,13 @@ function buildMenuBar(bar, rows, actions, runCommand) {
     event.stopPropagation();
   }
 
-  byName.forEach(function (element) {
-    element.addEventListener('click', function (event) {
-      event.stopPropagation();
-      choose(element);
+  Array.from(byName.values()).concat(gasItems.map(function (entry) { return entry.element; }))
+    .forEach(function (element) {
+      element.addEventListener('click', function (event) {
+        event.stopPropagation();
+        choose(element);
+      });
     });
-  });
   bar.addEventListener('keydown', onBarKey);
   document.addEventListener('keydown', onKey);
   submenus.forEach(function (submenu) { submenu.list.addEventListener('keydown', onSubmenuKey); });
@@ -200,8 +226,14 @@ function buildMenuBar(bar, rows, actions, runCommand) {
 
   return {
     /// Marks each command enabled or not by the bits of core.enabled(), and each checkable one
-    /// on or off by those of core.checked().
-    showState: function (enabled, checked) {
+    /// on or off by those of core.checked(); the gases' items enabled by `gasesEnabled`, each
+    /// gas's item at its place in `gases` (by gas) on.
+    showState: function (enabled, checked, gasesEnabled, gases) {
+      gasItems.forEach(function (entry) {
+        entry.element.setAttribute('aria-disabled', gasesEnabled ? 'false' : 'true');
+        entry.element.setAttribute('aria-checked',
+                                   gases[entry.which] === entry.place ? 'true' : 'false');
+      });
       enabledBits = enabled;
       commands.forEach(function (element, place) {
         if (!element) return;

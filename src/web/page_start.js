@@ -135,14 +135,17 @@
     };
     const menubar = buildMenuBar(byId('menubar'), core.commands(), actions, function (place) {
       follow(core.command(place));
+    }, function (which, place) {
+      follow(core.setGas(which, place));
     });
     const dialogs = wireDialogs(menubar);
     const measurements = measurementsPanel(byId('measurements'), numbers, fitPage, menubar);
     const repeat = repeatDialog(byId('repeat'), dialogs, LANGUAGE, language);
 
     function showRunState() {
-      menubar.showState(core.enabled(), core.checked());
       const settings = (core.switches() & numbers.switch.settings) !== 0;
+      menubar.showState(core.enabled(), core.checked(), settings,
+                        [core.state(numbers.state.redGas), core.state(numbers.state.yellowGas)]);
       temperature.disabled = !settings;
       particles.disabled = !settings;
       temperature.value = core.state(numbers.state.temperature);

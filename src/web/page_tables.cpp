@@ -23,6 +23,9 @@ constexpr Named<int (*)(const session::Session&)> kStates[] = {
     {"gauge2", [](const session::Session& s) { return s.gauges().gauge2; }},
     {"temperature", [](const session::Session& s) { return s.temperature(); }},
     {"particleChoice", [](const session::Session& s) { return s.particle_choice(); }},
+    // the places in gas::kSpecies of the red and the yellow gas
+    {"redGas", [](const session::Session& s) { return s.species(gas::Gas::kRed); }},
+    {"yellowGas", [](const session::Session& s) { return s.species(gas::Gas::kYellow); }},
     {"minTemperature", [](const session::Session&) { return run::kMinTemperature; }},
     {"maxTemperature", [](const session::Session&) { return run::kMaxTemperature; }},
     {"runsRecorded",
@@ -184,7 +187,17 @@ std::string commands_json(const text::Catalog& catalog) {
   for (const run::MenuRow& row : run::menu_rows()) {
     if (json.back() != '[') json += ',';
     json += "{\"name\":" + json_string(row.name) +
-            ",\"text\":" + json_string(catalog.translate(row.text)) + '}';
+            ",\"text\":" + json_string(catalog.translate(row.text)) + ",\"choices\":[";
+    for (std::size_t gas = 0; row.gas_choices && gas < std::size(gas::kGases); ++gas) {
+      std::vector<std::string> items;
+      for (std::size_t place = 0; place < std::size(gas::kSpecies); ++place) {
+        items.push_back(run::gas_item_text(static_cast<int>(place), catalog));
+      }
+      json += gas > 0 ? "," : "";
+      json += "{\"heading\":" + json_string(catalog.translate(run::kGasHeadings[gas])) +
+              ",\"items\":" + strings_json(items) + '}';
+    }
+    json += "]}";
   }
   json += "],\"commands\":[";
   for (const run::CommandRow& row : run::command_rows()) {

@@ -27,12 +27,15 @@ std::string json_string(std::string_view text);
 /// its own name.
 std::string numbers_json(const session::Session& session);
 
-/// The menu bar as JSON: {"menus": [{"name", "text"}...], "commands": [{"name", "text", "menu",
+/// The menu bar as JSON: {"menus": [{"name", "text", "choices"}...], "commands": [{"name", "text",
+/// "menu",
 /// "core", "checkable", "key"}...]}, the texts in `catalog`'s language, "menu" the name of the
 /// command's menu, "" for the bar itself or "keys" for a command of a key alone, "core" whether
 /// the core carries the command out (the run's and the session's, by its place, with the page's
 /// command call) rather than the page, "checkable" whether it is on or off (see checked_bits),
-/// "key" the program's own key for it as a browser names the key, "" for none.
+/// "key" the program's own key for it as a browser names the key, "" for none; a menu's "choices"
+/// are each gas's, in the order of gas::kGases, as {"heading", "items"} (see
+/// run::MenuRow::gas_choices), [] for a menu of commands only.
 std::string commands_json(const text::Catalog& catalog);
 
 /// The choices of the number of particles as JSON, in the order of gas::kParticleCounts:

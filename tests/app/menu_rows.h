@@ -10,8 +10,10 @@
 #include "app/qt_catalog.h"
 #include "app/unit1.h"
 #include "run_control/commands.h"
+#include "run_control/start_settings.h"
 
-/// The captions the rows give: the bar's own commands and its menus' names, then each menu's.
+/// The captions the rows give: the bar's own commands and its menus' names, then each menu's, a
+/// gas's heading before its gases where the menu offers them.
 inline QList<QStringList> menusOfTheRows() {
   QList<QStringList> menus{{}};
   for (const run::CommandRow& row : run::command_rows()) {
@@ -22,6 +24,13 @@ inline QList<QStringList> menusOfTheRows() {
     QStringList& captions = menus.emplace_back();
     for (const run::CommandRow& row : run::command_rows()) {
       if (row.menu == menu.menu) captions << translated(row.text);
+    }
+    for (std::size_t gas = 0; menu.gas_choices && gas < std::size(run::kGasHeadings); ++gas) {
+      captions << translated(run::kGasHeadings[gas]);
+      for (std::size_t place = 0; place < std::size(gas::kSpecies); ++place) {
+        captions << QString::fromStdString(
+            run::gas_item_text(static_cast<int>(place), QtCatalog()));
+      }
     }
   }
   return menus;

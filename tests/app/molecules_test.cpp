@@ -9,7 +9,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QActionGroup>
 #include <QTest>
+#include <algorithm>
 #include <utility>
 
 #include "accessibility_events.h"
@@ -93,6 +95,38 @@ TEST(Molecules, KrokWsteczTakesBackAKrokByItsKey) {
   EXPECT_FALSE(Shown(form) == before);
   QTest::keyClick(&form, Qt::Key_Comma);
   EXPECT_TRUE(Shown(form) == before);
+}
+
+// the Gazy menu before Widok: each half's gas as radio items, chosen while the settings can be,
+// each choice a new state of the same seed
+TEST(Molecules, TheGasesMenuChoosesEachHalfsGasBeforeStart) {
+  TForm1 form(nullptr, {5});
+  const QList<QAction*> bar = form.MainMenu1->actions();
+  const auto at = [&](const QMenu* menu) {
+    return std::find_if(bar.begin(), bar.end(), [&](QAction* a) { return a->menu() == menu; });
+  };
+  EXPECT_EQ(at(form.Gazy1) + 1, at(form.Widok1));
+  QList<QAction*> radios;
+  for (QAction* item : form.Gazy1->actions()) {
+    if (!item->isSeparator()) radios << item;
+  }
+  ASSERT_EQ(radios.size(), 8);
+  EXPECT_TRUE(radios[0]->isChecked());
+  EXPECT_TRUE(radios[4]->isChecked());
+  EXPECT_TRUE(radios[1]->actionGroup()->isExclusive());
+  const QImage before = form.rys1->grab().toImage();
+  radios[1]->trigger();  // ammonia on the left
+  radios[6]->trigger();  // hydrogen chloride on the right
+  EXPECT_EQ(form.session().settings(),
+            (run::StartSettings{.seed = 5, .temperature = 4, .red = 1, .yellow = 2}));
+  EXPECT_TRUE(radios[1]->isChecked());
+  EXPECT_FALSE(radios[0]->isChecked());
+  form.Start1->trigger();
+  for (QAction* item : radios) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  form.Pauza1->trigger();
+  form.Restart1->trigger();
+  EXPECT_TRUE(radios[3]->isEnabled());
+  EXPECT_EQ(form.session().species(gas::Gas::kRed), 1);
 }
 
 TEST(Molecules, TheViewsCommandsAreOnOrOffForAScreenReader) {

@@ -68,7 +68,11 @@ constexpr Shown kMenuBar[] = {
 TEST(Commands, TheMenuBarHoldsTheseCommandsInThisOrderWithTheirKeys) {
   std::vector<std::string_view> menus;
   for (const run::MenuRow& menu : run::menu_rows()) menus.push_back(menu.name);
-  EXPECT_EQ(menus, (std::vector<std::string_view>{"view", "measurements", "help"}));
+  EXPECT_EQ(menus, (std::vector<std::string_view>{"gases", "view", "measurements", "help"}));
+  // the gases' menu alone offers the gases' choices
+  for (const run::MenuRow& menu : run::menu_rows()) {
+    EXPECT_EQ(menu.gas_choices, menu.menu == run::Menu::kGazy) << menu.name;
+  }
   ASSERT_EQ(run::command_rows().size(), std::size(kMenuBar));
   for (std::size_t i = 0; i < std::size(kMenuBar); ++i) {
     const run::CommandRow& row = run::command_rows()[i];

@@ -45,10 +45,18 @@ TEST(PageTables, TheMenuBarIsTheCommandsRowsInTheirOrderAndLanguage) {
   text::TableCatalog english;
   english.Add("TForm1", "Pomoc", "Help");
   english.Add("TForm1", "Koniec", "Quit");
+  english.Add("Gases", "amoniak", "ammonia");
+  english.Add("Measurements", ",", ".");
   const std::string json = web::commands_json(english);
   EXPECT_EQ(json.substr(0, json.find("\"commands\"")),
-            R"({"menus":[{"name":"view","text":"Widok"},{"name":"measurements","text":"Pomiary"},)"
-            R"({"name":"help","text":"Help"}],)");
+            R"({"menus":[{"name":"gases","text":"Gazy","choices":[)"
+            R"({"heading":"Gaz czerwony, w lewej połowie","items":["He – hel, 4 u",)"
+            R"("NH₃ – ammonia, 17 u","HCl – chlorowodór, 36.5 u","Ar – argon, 39.9 u"]},)"
+            R"({"heading":"Gaz żółty, w prawej połowie","items":["He – hel, 4 u",)"
+            R"("NH₃ – ammonia, 17 u","HCl – chlorowodór, 36.5 u","Ar – argon, 39.9 u"]}]},)"
+            R"({"name":"view","text":"Widok","choices":[]},)"
+            R"({"name":"measurements","text":"Pomiary","choices":[]},)"
+            R"({"name":"help","text":"Help","choices":[]}],)");
   EXPECT_NE(
       json.find(
           R"({"name":"start","text":"Start","menu":"","core":true,"checkable":false,"key":""})"),
