@@ -56,28 +56,28 @@ chooses another. The window needs a graphical desktop.</translation>
         <translation>GAS</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="84"/>
+        <location filename="../src/app/command_line.cpp" line="87"/>
         <source>Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
         <translation>The red gas, in the left half of the vessel: GAS, one of: %1 (without this option, %2).</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="91"/>
+        <location filename="../src/app/command_line.cpp" line="92"/>
         <source>Żółty gaz, w prawej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
         <translation>The yellow gas, in the right half of the vessel: GAS, one of: %1 (without this option, %2).</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="99"/>
+        <location filename="../src/app/command_line.cpp" line="98"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Show the program in the language of CODE instead of the desktop&apos;s; the codes: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="104"/>
+        <location filename="../src/app/command_line.cpp" line="103"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>CODE</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="134"/>
+        <location filename="../src/app/command_line.cpp" line="133"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -86,47 +86,47 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="141"/>
+        <location filename="../src/app/command_line.cpp" line="140"/>
         <source>nieznana opcja „%1”.</source>
         <translation>unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="145"/>
+        <location filename="../src/app/command_line.cpp" line="144"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="152"/>
+        <location filename="../src/app/command_line.cpp" line="151"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>the seed &apos;%1&apos; is not a whole number from 0 to %2 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="161"/>
+        <location filename="../src/app/command_line.cpp" line="160"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>the temperature &apos;%1&apos; is not a whole number from %2 to %3 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="172"/>
+        <location filename="../src/app/command_line.cpp" line="171"/>
         <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
         <translation>the particle count &apos;%1&apos; is none of: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="184"/>
+        <location filename="../src/app/command_line.cpp" line="183"/>
         <source>gaz „%1” nie jest żadnym z tych: %2.</source>
         <translation>the gas &apos;%1&apos; is none of: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="193"/>
+        <location filename="../src/app/command_line.cpp" line="192"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>the program does not speak the language &apos;%1&apos;; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="204"/>
+        <location filename="../src/app/command_line.cpp" line="203"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="213"/>
+        <location filename="../src/app/command_line.cpp" line="212"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>

@@ -57,28 +57,28 @@ wybiera inny. Okno wymaga graficznego pulpitu.</source>
         <translation>ГАЗ</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="84"/>
+        <location filename="../src/app/command_line.cpp" line="87"/>
         <source>Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
         <translation>Червоний газ у лівій половині посудини: ГАЗ, один із таких: %1 (без цього параметра — %2).</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="91"/>
+        <location filename="../src/app/command_line.cpp" line="92"/>
         <source>Żółty gaz, w prawej połowie naczynia: GAZ, jeden z tych: %1 (bez tej opcji %2).</source>
         <translation>Жовтий газ у правій половині посудини: ГАЗ, один із таких: %1 (без цього параметра — %2).</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="99"/>
+        <location filename="../src/app/command_line.cpp" line="98"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Показує програму мовою з кодом КОД замість мови системи; коди: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="104"/>
+        <location filename="../src/app/command_line.cpp" line="103"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>КОД</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="134"/>
+        <location filename="../src/app/command_line.cpp" line="133"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -87,47 +87,47 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="141"/>
+        <location filename="../src/app/command_line.cpp" line="140"/>
         <source>nieznana opcja „%1”.</source>
         <translation>невідомий параметр «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="145"/>
+        <location filename="../src/app/command_line.cpp" line="144"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="152"/>
+        <location filename="../src/app/command_line.cpp" line="151"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>зерно «%1» не є цілим числом від 0 до %2, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="161"/>
+        <location filename="../src/app/command_line.cpp" line="160"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>температура «%1» не є цілим числом від %2 до %3, записаним лише цифрами.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="172"/>
+        <location filename="../src/app/command_line.cpp" line="171"/>
         <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
         <translation>кількість молекул «%1» не дорівнює жодній із таких: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="184"/>
+        <location filename="../src/app/command_line.cpp" line="183"/>
         <source>gaz „%1” nie jest żadnym z tych: %2.</source>
         <translation>газ «%1» не є жодним із таких: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="193"/>
+        <location filename="../src/app/command_line.cpp" line="192"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>програма не знає мови «%1»; коди мов, які вона знає: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="204"/>
+        <location filename="../src/app/command_line.cpp" line="203"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Використання: %1 [параметри]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="213"/>
+        <location filename="../src/app/command_line.cpp" line="212"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>

@@ -79,20 +79,19 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   const QString helium = latin1(gas::kSpecies[0].formula);
   //: the value of --red and --yellow, as --help names it
   const QString gasValue = QCoreApplication::translate("CommandLine", "GAZ");
-  const QCommandLineOption red(
-      latin1(run::kRedName),
-      QCoreApplication::translate("CommandLine",
-                                  "Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z tych: %1 "
-                                  "(bez tej opcji %2).")
-          .arg(formulas, helium),
-      gasValue);
-  const QCommandLineOption yellow(
-      latin1(run::kYellowName),
-      QCoreApplication::translate("CommandLine",
-                                  "Żółty gaz, w prawej połowie naczynia: GAZ, jeden z tych: %1 "
-                                  "(bez tej opcji %2).")
-          .arg(formulas, helium),
-      gasValue);
+  const auto gasOption = [&](std::string_view name, const QString& description) {
+    return QCommandLineOption(latin1(name), description.arg(formulas, helium), gasValue);
+  };
+  const QCommandLineOption red =
+      gasOption(run::kRedName,
+                QCoreApplication::translate("CommandLine",
+                                            "Czerwony gaz, w lewej połowie naczynia: GAZ, jeden z "
+                                            "tych: %1 (bez tej opcji %2)."));
+  const QCommandLineOption yellow =
+      gasOption(run::kYellowName,
+                QCoreApplication::translate("CommandLine",
+                                            "Żółty gaz, w prawej połowie naczynia: GAZ, jeden z "
+                                            "tych: %1 (bez tej opcji %2)."));
   const QString codes = languageCodes();
   const QCommandLineOption language(
       kLanguageOption,
