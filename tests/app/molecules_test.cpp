@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QActionGroup>
 #include <QTest>
 #include <algorithm>
 #include <utility>
