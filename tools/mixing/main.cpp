@@ -12,6 +12,7 @@
 #include "case_result.h"
 #include "free_path.h"
 #include "gas/random_source.h"
+#include "graham.h"
 #include "program_run.h"
 #include "report.h"
 #include "run_control/start_settings.h"
@@ -24,12 +25,13 @@ struct Options {
   std::uint64_t first_seed = 1;
   int groups = 0;           // a class's measurement of that many groups instead of the tables
   int free_path_seeds = 0;  // the mean free path over that many seeds instead of the tables
+  int graham_seeds = 0;     // Graham's law over that many seeds instead of the tables
   mixing::RunPlan plan;
 };
 
 constexpr const char* kUsage =
     "usage: merenka-mixing [--seeds N] [--ticks N] [--first-seed S] [--class K]\n"
-    "                      [--free-path K]\n"
+    "                      [--free-path K] [--graham K]\n"
     "  --seeds N       runs per particle count and temperature (default 100)\n"
     "  --ticks N       ticks of 33 ms after Start per run (default 3000, 99 s)\n"
     "  --first-seed S  shifts every run's seed (default 1)\n"
@@ -37,6 +39,8 @@ constexpr const char* kUsage =
     "                  setting, as the program does with --seed k\n"
     "  --free-path K   the mean free path at T = 4 instead, seeds 1..K, 303 ticks (10 s)\n"
     "                  unless --ticks\n"
+    "  --graham K      Graham's law at T = 4 instead: NH3/HCl and He/Ar, seeds 1..K,\n"
+    "                  1818 ticks (60 s) unless --ticks\n"
     "The run of count n at temperature T with index r uses the seed\n"
     "S + 1000003 (10 n + T) + r.\n";
 
@@ -52,6 +56,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.plan.ticks = static_cast<int>(value);
     } else if (name == "--first-seed") {
       options.first_seed = static_cast<std::uint64_t>(value);
+    } else if (name == "--graham") {
+      options.graham_seeds = static_cast<int>(value);
     } else if (name == "--free-path") {
       options.free_path_seeds = static_cast<int>(value);
     } else if (name == "--class") {
@@ -80,6 +86,11 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (options.graham_seeds > 0) {
+    const bool ticks_given = options.plan.ticks != mixing::RunPlan{}.ticks;
+    mixing::print_graham(std::cout, options.graham_seeds, ticks_given ? options.plan.ticks : 1818);
+    return 0;
   }
   if (options.free_path_seeds > 0) {
     const bool ticks_given = options.plan.ticks != mixing::RunPlan{}.ticks;
