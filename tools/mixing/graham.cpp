@@ -22,12 +22,6 @@ constexpr int kTemperature = 4;
 // the windows from Start over which the crossings are pooled, seconds
 constexpr std::array<double, 6> kWindows{1, 2, 3, 5, 10, 20};
 
-// what one run of a pair of gases gave
-struct GrahamRun {
-  std::vector<int> light_across, heavy_across;  // in the other half, after each tick
-  double light_energy = 0, heavy_energy = 0;    // mean kinetic energy a molecule, mixed
-};
-
 // mean kinetic energy a molecule of `gas`, each molecule's mass relative to the model's own
 double kinetic_energy_of(const gas::SimulationState& state, gas::Gas which, double mass) {
   const gas::ParticleRange range = gas::particles_of(state, which);
@@ -38,6 +32,8 @@ double kinetic_energy_of(const gas::SimulationState& state, gas::Gas which, doub
   }
   return sum / (range.last - range.first + 1);
 }
+
+}  // namespace
 
 GrahamRun graham_run(int light, int heavy, int choice, std::uint32_t seed, int ticks) {
   gas::SimulationState state;
@@ -67,7 +63,17 @@ GrahamRun graham_run(int light, int heavy, int choice, std::uint32_t seed, int t
   return result;
 }
 
-}  // namespace
+std::optional<double> pooled_crossing_ratio(const std::vector<GrahamRun>& runs, int ticks) {
+  long light = 0, heavy = 0;
+  for (const GrahamRun& one : runs) {
+    for (int t = 0; t < ticks; ++t) {
+      light += one.light_across[static_cast<std::size_t>(t)];
+      heavy += one.heavy_across[static_cast<std::size_t>(t)];
+    }
+  }
+  if (heavy == 0) return std::nullopt;
+  return static_cast<double>(light) / static_cast<double>(heavy);
+}
 
 void print_graham(std::ostream& out, int seeds, int ticks) {
   out << "Graham's law at T = " << kTemperature << ", seeds 1.." << seeds << ", "
@@ -93,20 +99,15 @@ void print_graham(std::ostream& out, int seeds, int ticks) {
       }
       for (const double window : kWindows) {
         const int last = std::min(ticks, static_cast<int>(window * 1000 / run::kTickInterval));
-        long light_sum = 0, heavy_sum = 0;
         std::vector<double> ratios;
         for (const GrahamRun& one : runs) {
-          long light_run = 0, heavy_run = 0;
-          for (int t = 0; t < last; ++t) {
-            light_run += one.light_across[static_cast<std::size_t>(t)];
-            heavy_run += one.heavy_across[static_cast<std::size_t>(t)];
+          // a seed with no heavy crossing has no ratio of its own
+          if (const std::optional<double> ratio = pooled_crossing_ratio({one}, last)) {
+            ratios.push_back(*ratio);
           }
-          light_sum += light_run;
-          heavy_sum += heavy_run;
-          if (heavy_run > 0) ratios.push_back(static_cast<double>(light_run) / heavy_run);
         }
         out << "  W = " << std::setw(4) << fixed(window, 0) << " s: pooled "
-            << fixed(heavy_sum ? static_cast<double>(light_sum) / heavy_sum : 0, 3) << ", seeds "
+            << fixed(pooled_crossing_ratio(runs, last).value_or(0), 3) << ", seeds "
             << quartile_text(quartiles(ratios), 2) << " (" << ratios.size() << " seeds)\n";
       }
       double light_energy = 0, heavy_energy = 0;
