@@ -26,6 +26,8 @@ struct RunSettings {
   int temperature = 0;     ///< the temperature setting
   int particles = 0;       ///< particles in the vessel, both gases: 76 (N) or 152 (2N)
   std::uint32_t seed = 0;  ///< the seed of its state at Start: given back, it repeats the run
+  int red = 0;             ///< the red gas's place in gas::kSpecies: helium, the model's own
+  int yellow = 0;          ///< the yellow gas's
   bool operator==(const RunSettings&) const = default;
 };
 

@@ -64,11 +64,10 @@ std::optional<int> parse_gas(std::string_view text) {
   return std::nullopt;
 }
 
-std::string gas_item_text(int place, const text::Catalog& catalog) {
-  const gas::Species& species = gas::kSpecies[static_cast<std::size_t>(place)];
+std::string gas_formula_text(int place) {
   // the formula's digits as subscripts, U+2080 and on
   std::string formula;
-  for (const char c : species.formula) {
+  for (const char c : gas::kSpecies[static_cast<std::size_t>(place)].formula) {
     if (c >= '0' && c <= '9') {
       formula += "\xE2\x82";
       formula += static_cast<char>(0x80 + (c - '0'));
@@ -76,6 +75,12 @@ std::string gas_item_text(int place, const text::Catalog& catalog) {
       formula += c;
     }
   }
+  return formula;
+}
+
+std::string gas_item_text(int place, const text::Catalog& catalog) {
+  const gas::Species& species = gas::kSpecies[static_cast<std::size_t>(place)];
+  const std::string formula = gas_formula_text(place);
   // whole daltons, or to a tenth with the language's separator
   const auto tenths = static_cast<long>(std::nearbyint(species.molar_mass * 10));
   std::string mass = std::to_string(tenths / 10);

@@ -69,6 +69,9 @@ inline constexpr text::Translatable kGasNames[] = {text::gases::kHelium, text::g
                                                    text::gases::kArgon};
 static_assert(std::size(kGasNames) == std::size(gas::kSpecies), "every gas has its name");
 
+/// The formula of the gas at `place` of gas::kSpecies with its digits as subscripts: "NH₃".
+std::string gas_formula_text(int place);
+
 /// The gas at `place` of gas::kSpecies as a menu offers it, in `catalog`'s language: its formula
 /// with subscripts, its name and its molar mass, "NH₃ – amoniak, 17 u".
 std::string gas_item_text(int place, const text::Catalog& catalog);

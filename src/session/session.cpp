@@ -153,7 +153,9 @@ void Session::Began() {
   if (trace_) trace_->Restart(control_.simulation());
   recording_.Begin({.temperature = control_.temperature(),
                     .particles = control_.simulation().n_particles,
-                    .seed = control_.seed()},
+                    .seed = control_.seed(),
+                    .red = control_.species(gas::Gas::kRed),
+                    .yellow = control_.species(gas::Gas::kYellow)},
                    AtStart(),
                    trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
   // the next frame shows the vessel without its partition

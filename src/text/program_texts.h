@@ -156,6 +156,11 @@ inline constexpr Translatable kSeedColumn = TRANSLATABLE("Measurements", "Ziarno
 inline constexpr Translatable kDurationColumn = TRANSLATABLE("Measurements", "Czas trwania [s]");
 /// %1: the threshold, percent
 inline constexpr Translatable kThresholdColumn = TRANSLATABLE("Measurements", "Do %1 % [s]");
+inline constexpr Translatable kGasesColumn = TRANSLATABLE("Measurements", "Gazy");
+/// %1: the seconds from Start the crossings are summed over
+inline constexpr Translatable kCrossingColumn =
+    TRANSLATABLE("Measurements", "Przejścia lekki/ciężki do %1 s");
+inline constexpr Translatable kGrahamColumn = TRANSLATABLE("Measurements", "√(m ciężki/m lekki)");
 //: a table's cell with no value (no seed, a threshold not reached)
 inline constexpr Translatable kNone = TRANSLATABLE("Measurements", "—");
 

@@ -31,6 +31,40 @@ TEST(MixingTable, ARowPerRunWithItsTimesToMixingToATenthOfASecond) {
   EXPECT_EQ(measuring::mixing_table(recording, measuring_test::english()).rows[0][4], "16.5");
 }
 
+// Graham's law's columns, once a run of unequal masses is kept: the lighter gas's crossings over
+// the heavier's in the first 5 s beside the root of their masses' ratio; "—" for a run of equal
+// masses or one not yet 5 s long
+TEST(MixingTable, GasesOfUnequalMassesGiveTheirCrossingRatioBesideGrahamsLaw) {
+  measuring::Recording recording;
+  record(recording, {4, 76, 1}, {100, 90});
+  EXPECT_EQ(measuring::mixing_table(recording, text::TableCatalog()).headings.size(), 7u);
+  // ammonia (red, lighter): 3 of 38 in the right half at every tick, hydrogen chloride 2 of 38
+  // in the left, for 5 s and a tick more
+  const measuring::TickRecord crossed{92, 8, 35, 2};
+  recording.Begin({.temperature = 4, .particles = 76, .seed = 2, .red = 1, .yellow = 2},
+                  measuring_test::tick(100));
+  for (int tick = 1; tick <= 5 * 1000 / 33 + 1; ++tick) recording.Record(crossed);
+  recording.End();
+  recording.Begin({.temperature = 4, .particles = 76, .seed = 3, .red = 3, .yellow = 0},
+                  measuring_test::tick(100));
+  recording.Record(crossed);
+  const measuring::MixingTable table = measuring::mixing_table(recording, text::TableCatalog());
+  EXPECT_EQ(
+      std::vector<std::string>(table.headings.begin() + 7, table.headings.end()),
+      (std::vector<std::string>{"Gazy", "Przejścia lekki/ciężki do 5 s", "√(m ciężki/m lekki)"}));
+  const auto graham = [&](std::size_t row) {
+    return std::vector<std::string>(table.rows[row].begin() + 7, table.rows[row].end());
+  };
+  EXPECT_EQ(graham(0), (std::vector<std::string>{"He/He", "—", "—"}));
+  EXPECT_EQ(graham(1), (std::vector<std::string>{"NH₃/HCl", "1,50", "1,47"}));
+  // argon red, the heavier; too short for a ratio yet
+  EXPECT_EQ(graham(2), (std::vector<std::string>{"Ar/He", "—", "3,16"}));
+  const std::optional<measuring::CrossingRatio> ratio =
+      measuring::crossing_ratio(recording.runs()[1]);
+  ASSERT_TRUE(ratio);
+  EXPECT_DOUBLE_EQ(ratio->measured, 1.5);
+}
+
 struct Rounding {
   std::int64_t milliseconds;
   const char* tenth;
