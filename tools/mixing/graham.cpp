@@ -9,8 +9,8 @@
 
 #include "gas/gases.h"
 #include "gas/measurements.h"
+#include "measuring/quartiles.h"
 #include "program_run.h"
-#include "quartiles.h"
 #include "run_control/run_control.h"
 #include "text.h"
 

@@ -1,8 +1,8 @@
 #include <iomanip>
 #include <optional>
 
+#include "measuring/quartiles.h"
 #include "program_run.h"
-#include "quartiles.h"
 #include "report.h"
 #include "text.h"
 

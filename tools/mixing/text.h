@@ -3,9 +3,12 @@
 
 #include <string>
 
-#include "quartiles.h"
+#include "measuring/quartiles.h"
 
 namespace mixing {
+
+using measuring::quartiles;
+using measuring::Quartiles;
 
 /// `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);

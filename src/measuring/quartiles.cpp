@@ -1,10 +1,10 @@
-#include "quartiles.h"
+#include "measuring/quartiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace mixing {
+namespace measuring {
 
 namespace {
 
@@ -25,4 +25,4 @@ Quartiles quartiles(std::vector<double> sample) {
   return {point_at(sample, 0.25), point_at(sample, 0.5), point_at(sample, 0.75)};
 }
 
-}  // namespace mixing
+}  // namespace measuring

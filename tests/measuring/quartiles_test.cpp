@@ -1,4 +1,4 @@
-#include "quartiles.h"
+#include "measuring/quartiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class Quartiles : public testing::TestWithParam<Sample> {};
 
 TEST_P(Quartiles, InterpolateBetweenTheNearestSortedValues) {
   const Sample& c = GetParam();
-  const mixing::Quartiles q = mixing::quartiles(c.values);
+  const measuring::Quartiles q = measuring::quartiles(c.values);
   EXPECT_DOUBLE_EQ(q.lower, c.lower);
   EXPECT_DOUBLE_EQ(q.median, c.median);
   EXPECT_DOUBLE_EQ(q.upper, c.upper);

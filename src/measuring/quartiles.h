@@ -1,9 +1,9 @@
-// The median and the quartiles of a sample, to report times over many seeds.
+// The median and the quartiles of a sample: what many runs of one setting give, with their spread.
 #pragma once
 
 #include <vector>
 
-namespace mixing {
+namespace measuring {
 
 /// Lower quartile, median and upper quartile of a sample.
 struct Quartiles {
@@ -16,4 +16,4 @@ struct Quartiles {
 /// values (position p (n - 1) for the fraction p); all zero for an empty sample.
 Quartiles quartiles(std::vector<double> sample);
 
-}  // namespace mixing
+}  // namespace measuring
