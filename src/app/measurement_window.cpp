@@ -19,6 +19,52 @@ using namespace text::measurements;
 
 QString fromCore(const std::string& text) { return QString::fromStdString(text); }
 
+// a table changes a cell or two a second: only what changed is written, and the columns fitted
+// only when a text grows, as each costs the table a layout
+void fill(QTableWidget* shown, const measuring::MixingTable& table) {
+  bool grown = false;
+  if (shown->columnCount() != static_cast<int>(table.headings.size())) {
+    shown->setColumnCount(static_cast<int>(table.headings.size()));
+    QStringList headings;
+    for (const std::string& heading : table.headings) headings << fromCore(heading);
+    shown->setHorizontalHeaderLabels(headings);
+    grown = true;
+  }
+  const bool newRow = shown->rowCount() != static_cast<int>(table.rows.size());
+  shown->setRowCount(static_cast<int>(table.rows.size()));
+  for (int row = 0; row < shown->rowCount(); ++row) {
+    for (int column = 0; column < shown->columnCount(); ++column) {
+      const QString cell =
+          fromCore(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+      QTableWidgetItem* item = shown->item(row, column);
+      if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        shown->setItem(row, column, item);
+      }
+      if (item->text() == cell) continue;
+      grown = grown || cell.size() > item->text().size();
+      item->setText(cell);
+    }
+  }
+  if (grown) shown->resizeColumnsToContents();
+  // the newest row in sight
+  if (newRow) shown->scrollToBottom();
+}
+
+// a table of rows to read, whose columns are fitted to their texts when those grow (see fill)
+QTableWidget* readOnlyTable(const text::Translatable& name, QWidget* owner) {
+  auto* table = new QTableWidget(owner);
+  table->setAccessibleName(translated(name));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // Tab leaves the table for the buttons instead of walking its cells
+  table->setTabKeyNavigation(false);
+  return table;
+}
+
 }  // namespace
 
 MeasurementWindow::MeasurementWindow(const session::Session& session, QWidget* owner)
@@ -30,16 +76,11 @@ MeasurementWindow::MeasurementWindow(const session::Session& session, QWidget* o
   Plot = new controls::SvgPicture(this);
   Plot->setFixedSize(measuring::kPlotWidth, measuring::kPlotHeight);
   Plot->setAccessibleName(translated(kPlotName));
-  Table = new QTableWidget(this);
-  Table->setAccessibleName(translated(kTableName));
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Table->verticalHeader()->hide();
-  // the columns are fitted to their texts when those grow, not on every change (see refresh)
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  Table = readOnlyTable(kTableName, this);
   Table->setMinimumHeight(150);
-  // Tab leaves the table for the buttons instead of walking its cells
-  Table->setTabKeyNavigation(false);
+  SeriesTitle = new QLabel(translated(kSeriesTableName), this);
+  SeriesTable = readOnlyTable(kSeriesTableName, this);
+  SeriesTitle->setBuddy(SeriesTable);
   SavePlot = new QPushButton(translated(kSavePlot), this);
   CloseButton = new QPushButton(translated(kClose), this);
   // Enter in the table presses no button
@@ -49,6 +90,7 @@ MeasurementWindow::MeasurementWindow(const session::Session& session, QWidget* o
   QFont bold = TraceTitle->font();
   bold.setBold(true);
   TraceTitle->setFont(bold);
+  SeriesTitle->setFont(bold);
   TraceNone = new QLabel(translated(kTraceNone), this);
   TraceNone->setWordWrap(true);
   TraceRows = new QFormLayout;
@@ -67,6 +109,8 @@ MeasurementWindow::MeasurementWindow(const session::Session& session, QWidget* o
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Plot);
   layout->addWidget(Table);
+  layout->addWidget(SeriesTitle);
+  layout->addWidget(SeriesTable);
   layout->addWidget(TraceTitle);
   layout->addWidget(TraceNone);
   layout->addLayout(TraceRows);
@@ -86,37 +130,11 @@ void MeasurementWindow::refresh() {
   Plot->setLayers(QByteArray::fromStdString(plot.frame), QByteArray::fromStdString(plot.lines));
   Plot->setAccessibleDescription(fromCore(measuring::plot_description(recording_, catalog)));
 
-  // the table changes a cell or two a second: only what changed is written, and the columns
-  // fitted only when a text grows, as each costs the table a layout
-  const measuring::MixingTable table = measuring::mixing_table(recording_, catalog);
-  bool grown = false;
-  if (Table->columnCount() != static_cast<int>(table.headings.size())) {
-    Table->setColumnCount(static_cast<int>(table.headings.size()));
-    QStringList headings;
-    for (const std::string& heading : table.headings) headings << fromCore(heading);
-    Table->setHorizontalHeaderLabels(headings);
-    grown = true;
-  }
-  const bool newRow = Table->rowCount() != static_cast<int>(table.rows.size());
-  Table->setRowCount(static_cast<int>(table.rows.size()));
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    for (int column = 0; column < Table->columnCount(); ++column) {
-      const QString cell =
-          fromCore(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
-      QTableWidgetItem* item = Table->item(row, column);
-      if (!item) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Table->setItem(row, column, item);
-      }
-      if (item->text() == cell) continue;
-      grown = grown || cell.size() > item->text().size();
-      item->setText(cell);
-    }
-  }
-  if (grown) Table->resizeColumnsToContents();
-  // the newest run in sight
-  if (newRow) Table->scrollToBottom();
+  fill(Table, measuring::mixing_table(recording_, catalog));
+  const measuring::MixingTable series = measuring::series_table(recording_, catalog);
+  SeriesTitle->setVisible(!series.rows.empty());
+  SeriesTable->setVisible(!series.rows.empty());
+  fill(SeriesTable, series);
 }
 
 void MeasurementWindow::showTrace() {

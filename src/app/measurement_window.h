@@ -30,6 +30,8 @@ class MeasurementWindow : public QDialog {
 
   controls::SvgPicture* Plot;  ///< the plot, with a description of what each run did
   QTableWidget* Table;         ///< the times to mixing, a row per run
+  QLabel* SeriesTitle;         ///< "Serie pomiarów", shown with its table
+  QTableWidget* SeriesTable;   ///< a row per series, hidden while there is none
   QPushButton* SavePlot;       ///< saves the plot as SVG
   QPushButton* CloseButton;    ///< closes the window
   QLabel* TraceTitle;          ///< "Śledzona cząsteczka"

@@ -178,6 +178,7 @@ void TForm1::buildMenu() {
   Restart1 = action(run::Command::kRestart);
   Koniec1 = action(run::Command::kKoniec);
   Wykresmieszania1 = action(run::Command::kWykresMieszania);
+  Seriapomiarow1 = action(run::Command::kSeriaPomiarow);
   Zapiszpomiary1 = action(run::Command::kZapiszPomiary);
   Powtorztodoswiadczenie1 = action(run::Command::kPowtorzDoswiadczenie);
   Opisprogramu1 = action(run::Command::kOpisProgramu);
@@ -308,6 +309,8 @@ void TForm1::command(run::Command command) {
       return Koniec1Click();
     case run::Command::kWykresMieszania:
       return Wykresmieszania1Click();
+    case run::Command::kSeriaPomiarow:
+      return Seriapomiarow1Click();
     case run::Command::kZapiszPomiary:
       return Zapiszpomiary1Click();
     case run::Command::kPowtorzDoswiadczenie:
@@ -385,6 +388,13 @@ void TForm1::Wykresmieszania1Click() {
   measurements_->activateWindow();
 }
 
+void TForm1::Seriapomiarow1Click() {
+  if (!series_) series_ = new SeriesWindow(session_, this);
+  series_->show();
+  series_->raise();
+  series_->activateWindow();
+}
+
 void TForm1::Powtorztodoswiadczenie1Click() {
   RepeatWindow window(repeatCommandLine(session_.settings(), installedLanguage()), this);
   window.exec();
@@ -399,9 +409,11 @@ void TForm1::Zapiszpomiary1Click() {
 
 bool TForm1::saveMeasurements(const QString& path) {
   const QtCatalog catalog;
-  std::string file = measuring::spreadsheet_header(catalog);
-  for (const measuring::RunRecord& run : session_.recording().runs()) {
-    file += measuring::spreadsheet_rows(run, catalog);
+  const measuring::Recording& recording = session_.recording();
+  const bool gases = measuring::names_gases(recording);
+  std::string file = measuring::spreadsheet_header(catalog, gases);
+  for (const measuring::RunRecord* run : recording.all_runs()) {
+    file += measuring::spreadsheet_rows(*run, catalog, gases);
   }
   return saveFile(this, path, QByteArray::fromStdString(file));
 }

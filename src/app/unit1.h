@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/measurement_window.h"
+#include "app/series_window.h"
 #include "controls/gauge.h"
 #include "controls/image.h"
 #include "controls/menu_bar.h"
@@ -63,6 +64,7 @@ class TForm1 : public QMainWindow {
   QAction* Sledzonaczasteczka1;      ///< a traced molecule, checkable
   QMenu* Pomiary1;                   ///< the measurements of the mixing
   QAction* Wykresmieszania1;         ///< opens the measurement window
+  QAction* Seriapomiarow1;           ///< opens the series window
   QAction* Zapiszpomiary1;           ///< saves every recorded run for a spreadsheet
   QAction* Powtorztodoswiadczenie1;  ///< shows how to repeat the run
   controls::Image* tlo1;             ///< grey strip under the left half
@@ -94,6 +96,7 @@ class TForm1 : public QMainWindow {
   void rys1Click(QPoint at);
   void Timer2Timer();
   void Wykresmieszania1Click();
+  void Seriapomiarow1Click();
   void Zapiszpomiary1Click();
   void Powtorztodoswiadczenie1Click();
 
@@ -104,6 +107,8 @@ class TForm1 : public QMainWindow {
   const session::Session& session() const { return session_; }
   /// The measurement window, once it has been opened; null before.
   MeasurementWindow* measurementWindow() const { return measurements_; }
+  /// The series window, once it has been opened; null before.
+  SeriesWindow* seriesWindow() const { return series_; }
 
  private:
   void FormCreate();
@@ -132,6 +137,7 @@ class TForm1 : public QMainWindow {
       layout::main_window::kStripLeft.height};  // the grey strip both halves stand on
   bool described_ = false;                      // whether the first frame has been described
   MeasurementWindow* measurements_ = nullptr;
+  SeriesWindow* series_ = nullptr;
   std::vector<QAction*> actions_;  // by command, in the order of run::command_rows
   // each gas's radio items, by gas and then by place in the gases' list
   std::vector<std::vector<QAction*>> gas_actions_;

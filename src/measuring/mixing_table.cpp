@@ -26,7 +26,14 @@ double graham_ratio(const RunRecord& run) {
 
 }  // namespace
 
-std::optional<CrossingRatio> crossing_ratio(const RunRecord& run) {
+namespace {
+
+// the lighter gas's molecules in the other half and the heavier's, each summed over the run's
+// ticks up to kCrossingSeconds; none for a run of equal masses or one not yet that long
+struct Crossings {
+  long light = 0, heavy = 0;
+};
+std::optional<Crossings> crossings(const RunRecord& run) {
   const int last = kCrossingSeconds * 1000 / run::kTickInterval;
   if (!unequal_masses(run) || run.last_tick() < last) return std::nullopt;
   // the red gas's molecules in the right half and the yellow gas's in the left, after each tick
@@ -37,9 +44,99 @@ std::optional<CrossingRatio> crossing_ratio(const RunRecord& run) {
     yellow += record.yellow_left;
   }
   const bool red_lighter = molar_mass(run.settings.red) < molar_mass(run.settings.yellow);
-  const long light = red_lighter ? red : yellow, heavy = red_lighter ? yellow : red;
-  if (heavy == 0) return std::nullopt;
-  return CrossingRatio{static_cast<double>(light) / static_cast<double>(heavy), graham_ratio(run)};
+  return red_lighter ? Crossings{red, yellow} : Crossings{yellow, red};
+}
+
+double ratio(long light, long heavy) {
+  return static_cast<double>(light) / static_cast<double>(heavy);
+}
+
+// "median [lower–upper]", each with `digits` decimals
+std::string quartile_text(const Quartiles& q, int digits, const text::Catalog& catalog) {
+  return decimal(q.median, digits, catalog) + " [" + decimal(q.lower, digits, catalog) + "–" +
+         decimal(q.upper, digits, catalog) + "]";
+}
+
+}  // namespace
+
+std::optional<CrossingRatio> crossing_ratio(const RunRecord& run) {
+  const std::optional<Crossings> counted = crossings(run);
+  if (!counted || counted->heavy == 0) return std::nullopt;
+  return CrossingRatio{ratio(counted->light, counted->heavy), graham_ratio(run)};
+}
+
+SeriesFigures series_figures(const SeriesRecord& series) {
+  SeriesFigures figures;
+  for (std::size_t i = 0; i < kThresholds.size(); ++i) {
+    std::vector<double> seconds;
+    for (const RunRecord& run : series.runs) {
+      if (const std::optional<int> tick = run.first_tick_at_or_below(kThresholds[i])) {
+        seconds.push_back(static_cast<double>(tick_milliseconds(*tick)) / 1000);
+      }
+    }
+    figures.seconds[i] = quartiles(seconds);
+    figures.reached[i] = static_cast<int>(seconds.size());
+  }
+  Crossings pooled;
+  std::vector<double> ratios;
+  for (const RunRecord& run : series.runs) {
+    const std::optional<Crossings> counted = crossings(run);
+    if (!counted) continue;
+    pooled.light += counted->light;
+    pooled.heavy += counted->heavy;
+    if (counted->heavy > 0) ratios.push_back(ratio(counted->light, counted->heavy));
+  }
+  if (pooled.heavy > 0) {
+    figures.pooled_ratio = ratio(pooled.light, pooled.heavy);
+    figures.ratios = quartiles(ratios);
+  }
+  if (!series.runs.empty()) figures.theory = graham_ratio(series.runs.front());
+  return figures;
+}
+
+MixingTable series_table(const Recording& recording, const text::Catalog& catalog) {
+  using namespace text::measurements;
+  MixingTable table;
+  if (recording.series().empty()) return table;
+  table.headings = {catalog.translate(kSeriesColumn),    catalog.translate(kTemperatureColumn),
+                    catalog.translate(kParticlesColumn), catalog.translate(kGasesColumn),
+                    catalog.translate(kSeedsColumn),     catalog.translate(kRunsColumn)};
+  for (const int threshold : kThresholds) {
+    table.headings.push_back(
+        text::arg(catalog.translate(kThresholdColumn), {std::to_string(threshold)}));
+  }
+  const auto unequal = [](const SeriesRecord& series) {
+    return unequal_masses(series.runs.front());
+  };
+  const bool graham = std::any_of(recording.series().begin(), recording.series().end(), unequal);
+  if (graham) {
+    table.headings.push_back(
+        text::arg(catalog.translate(kCrossingColumn), {std::to_string(kCrossingSeconds)}));
+    table.headings.push_back(catalog.translate(kGrahamColumn));
+  }
+  const std::string none = catalog.translate(kNone);
+  for (const SeriesRecord& series : recording.series()) {
+    const RunSettings& first = series.runs.front().settings;
+    const SeriesFigures figures = series_figures(series);
+    std::vector<std::string>& row = table.rows.emplace_back();
+    row = {std::to_string(series.number),
+           std::to_string(first.temperature),
+           particles_name(first.particles, catalog),
+           run::gas_formula_text(first.red) + '/' + run::gas_formula_text(first.yellow),
+           std::to_string(first.seed) + "–" + std::to_string(series.runs.back().settings.seed),
+           std::to_string(series.runs.size())};
+    for (std::size_t i = 0; i < kThresholds.size(); ++i) {
+      row.push_back(figures.reached[i] > 0 ? quartile_text(figures.seconds[i], 1, catalog) : none);
+    }
+    if (graham) {
+      row.push_back(figures.pooled_ratio ? decimal(*figures.pooled_ratio, 2, catalog) + " [" +
+                                               decimal(figures.ratios.lower, 2, catalog) + "–" +
+                                               decimal(figures.ratios.upper, 2, catalog) + "]"
+                                         : none);
+      row.push_back(unequal(series) ? decimal(figures.theory, 2, catalog) : none);
+    }
+  }
+  return table;
 }
 
 MixingTable mixing_table(const Recording& recording, const text::Catalog& catalog) {

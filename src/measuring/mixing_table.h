@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "measuring/quartiles.h"
 #include "measuring/recording.h"
 #include "text/translatable.h"
 
@@ -41,6 +42,26 @@ struct CrossingRatio {
   double theory;
 };
 std::optional<CrossingRatio> crossing_ratio(const RunRecord& run);
+
+/// What a series' runs give: for each of kThresholds, the median and quartiles of the seconds
+/// to it over the runs that reached it, and how many did; where the masses differ, the crossing
+/// ratio pooled over the runs (the lighter gas's crossings summed over every run, over the
+/// heavier's) with the median and quartiles of the runs' own ratios; and Graham's law's ratio.
+struct SeriesFigures {
+  std::array<Quartiles, kThresholds.size()> seconds;
+  std::array<int, kThresholds.size()> reached{};
+  std::optional<double> pooled_ratio;
+  Quartiles ratios;
+  double theory = 0;
+};
+SeriesFigures series_figures(const SeriesRecord& series);
+
+/// The table of the series kept, in the catalogue's language: a row per series, the oldest
+/// first, with its number, temperature, N or 2N, gases, seeds (first–last), runs, and
+/// "median [lower quartile–upper quartile]" of the seconds to each threshold; where a series kept
+/// has gases of unequal masses, the pooled crossing ratio with the quartiles of the runs' own,
+/// and Graham's law's ratio. No headings and no rows while no series is kept.
+MixingTable series_table(const Recording& recording, const text::Catalog& catalog);
 
 MixingTable mixing_table(const Recording& recording, const text::Catalog& catalog);
 

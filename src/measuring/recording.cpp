@@ -4,6 +4,23 @@
 
 namespace measuring {
 
+TickRecord tick_record(const gas::HalfCounts& halves, int gauge1_before) {
+  const int gauge1 = gas::red_share_of_left_half(halves).value_or(gauge1_before);
+  const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+  return {.gauge1 = byte(gauge1),
+          .gauge2 = byte(100 - gauge1),
+          .red_left = byte(halves.red_left),
+          .yellow_left = byte(halves.yellow_left)};
+}
+
+RunSettings run_settings(const run::RunControl& control) {
+  return {.temperature = control.temperature(),
+          .particles = control.simulation().n_particles,
+          .seed = control.seed(),
+          .red = control.species(gas::Gas::kRed),
+          .yellow = control.species(gas::Gas::kYellow)};
+}
+
 std::optional<int> RunRecord::first_tick_at_or_below(int percent) const {
   for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
     if (ticks[tick].gauge1 <= percent) return static_cast<int>(tick);
@@ -76,6 +93,26 @@ void Recording::End() {
   if (!running_) return;
   running_ = false;
   ++revision_;
+}
+
+void Recording::AddSeries(std::vector<RunRecord> runs, int asked) {
+  if (runs.empty()) return;
+  if (series_.size() == kMaxSeries) series_.pop_front();
+  SeriesRecord& series = series_.emplace_back();
+  series.number = next_series_++;
+  series.asked = asked;
+  series.runs = std::move(runs);
+  for (RunRecord& run : series.runs) run.number = next_number_++;
+  ++revision_;
+}
+
+std::vector<const RunRecord*> Recording::all_runs() const {
+  std::vector<const RunRecord*> all;
+  for (const RunRecord& run : runs_) all.push_back(&run);
+  for (const SeriesRecord& series : series_) {
+    for (const RunRecord& run : series.runs) all.push_back(&run);
+  }
+  return all;
 }
 
 }  // namespace measuring

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "gas/measurements.h"
 #include "measuring/trace.h"
+#include "run_control/run_control.h"
 #include "run_control/tick.h"
 
 namespace measuring {
@@ -21,6 +23,10 @@ struct TickRecord {
   bool operator==(const TickRecord&) const = default;
 };
 
+/// The tick of a state whose halves hold `halves`: its gauges show the red gas's share of the left
+/// half, or, where the left half is empty and the share undefined, keep `gauge1_before`.
+TickRecord tick_record(const gas::HalfCounts& halves, int gauge1_before);
+
 /// What a run was made with.
 struct RunSettings {
   int temperature = 0;     ///< the temperature setting
@@ -30,6 +36,9 @@ struct RunSettings {
   int yellow = 0;          ///< the yellow gas's
   bool operator==(const RunSettings&) const = default;
 };
+
+/// The settings of the run `control` runs or is about to.
+RunSettings run_settings(const run::RunControl& control);
 
 /// One run, from Start to the end of its record: tick 0 is the state at Start, tick k the state
 /// after the model's k-th time step since, k x 33 ms of the run's time later (the clock's pace
@@ -42,6 +51,7 @@ struct RunRecord {
   std::vector<TracedTick> traced;
   int traced_from = 0;
   bool cut = false;  ///< the record stopped at its limit while the run went on
+  bool operator==(const RunRecord&) const = default;
 
   /// Particles of each gas: half the particles.
   int per_gas() const { return settings.particles / 2; }
@@ -58,6 +68,13 @@ inline constexpr std::int64_t tick_milliseconds(int tick) {
   return static_cast<std::int64_t>(tick) * run::kTickInterval;
 }
 
+/// A series of runs of one setting (see Series), as kept.
+struct SeriesRecord {
+  int number = 0;  ///< 1 for the first series since the program started, and so on
+  int asked = 0;   ///< the runs asked for: more than runs.size() where the series was stopped
+  std::vector<RunRecord> runs;  ///< numbered among the recording's runs, with their seeds
+};
+
 /// Every run since the program started, the oldest first, within a bound: kMaxRuns runs of at
 /// most kMaxTicks ticks each. A run beyond kMaxRuns drops the oldest; a run longer than kMaxTicks
 /// keeps its first kMaxTicks ticks and is marked cut. The current run is never dropped.
@@ -67,6 +84,8 @@ class Recording {
   static constexpr std::size_t kMaxRuns = 20;
   /// Ticks kept of a run at most: 30 minutes of them, and tick 0.
   static constexpr int kMaxTicks = 30 * 60 * 1000 / run::kTickInterval + 1;
+  /// Series kept at most: with kMaxSeriesRuns runs each, a few megabytes.
+  static constexpr std::size_t kMaxSeries = 10;
 
   /// A run starts, with the state at Start as its tick 0, and the molecule traced then.
   void Begin(const RunSettings& settings, const TickRecord& start, const TracedTick& traced = {});
@@ -77,6 +96,9 @@ class Recording {
   void GoBack(int tick);
   /// The current run ends; nothing is recorded until the next Begin.
   void End();
+  /// Keeps a series' `runs`, of the `asked`, numbering each as the next run; a series without
+  /// runs is not kept. Beyond kMaxSeries series the oldest is dropped.
+  void AddSeries(std::vector<RunRecord> runs, int asked);
 
   /// Whether a run is being recorded.
   bool running() const { return running_; }
@@ -84,10 +106,16 @@ class Recording {
   std::uint64_t revision() const { return revision_; }
   /// The runs kept, the oldest first; the last is the current one while running().
   const std::deque<RunRecord>& runs() const { return runs_; }
+  /// The series kept, the oldest first.
+  const std::deque<SeriesRecord>& series() const { return series_; }
+  /// Every run kept, as a file holds them: the runs, then each series' runs.
+  std::vector<const RunRecord*> all_runs() const;
 
  private:
   std::deque<RunRecord> runs_;
+  std::deque<SeriesRecord> series_;
   int next_number_ = 1;
+  int next_series_ = 1;
   bool running_ = false;
   std::uint64_t revision_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "measuring/spreadsheet.h"
 
+#include <algorithm>
 #include <initializer_list>
 
+#include "gas/gases.h"
 #include "measuring/format.h"
 #include "text/program_texts.h"
 
@@ -31,21 +33,35 @@ void append_field(std::string& row, std::string_view field, char separator) {
 
 }  // namespace
 
-std::string spreadsheet_header(const text::Catalog& catalog) {
+bool names_gases(const Recording& recording) {
+  const std::vector<const RunRecord*> runs = recording.all_runs();
+  return std::any_of(runs.begin(), runs.end(), [](const RunRecord* run) {
+    return run->settings.red != 0 || run->settings.yellow != 0;
+  });
+}
+
+std::string spreadsheet_header(const text::Catalog& catalog, bool gases) {
   using namespace text::measurements;
   const char separator = field_separator(catalog);
   std::string header = "\xEF\xBB\xBF";
   std::string row;
+  for (const text::Translatable& column : {kCsvRun, kCsvTemperature, kCsvParticles, kCsvSeed}) {
+    append_field(row, catalog.translate(column), separator);
+  }
+  if (gases) {
+    append_field(row, catalog.translate(kCsvRedGas), separator);
+    append_field(row, catalog.translate(kCsvYellowGas), separator);
+  }
   for (const text::Translatable& column :
-       {kCsvRun, kCsvTemperature, kCsvParticles, kCsvSeed, kCsvTick, kCsvTime, kCsvRedShare,
-        kCsvYellowShare, kCsvRedLeft, kCsvYellowLeft, kCsvRedRight, kCsvYellowRight, kCsvTraced,
-        kCsvTracedX, kCsvTracedY, kCsvTracedMolecules, kCsvTracedWalls}) {
+       {kCsvTick, kCsvTime, kCsvRedShare, kCsvYellowShare, kCsvRedLeft, kCsvYellowLeft,
+        kCsvRedRight, kCsvYellowRight, kCsvTraced, kCsvTracedX, kCsvTracedY, kCsvTracedMolecules,
+        kCsvTracedWalls}) {
     append_field(row, catalog.translate(column), separator);
   }
   return header + row + "\r\n";
 }
 
-std::string spreadsheet_rows(const RunRecord& run, const text::Catalog& catalog) {
+std::string spreadsheet_rows(const RunRecord& run, const text::Catalog& catalog, bool gases) {
   const char separator = field_separator(catalog);
   const std::string point = decimal_separator(catalog);
   // what every row of the run begins with
@@ -54,6 +70,11 @@ std::string spreadsheet_rows(const RunRecord& run, const text::Catalog& catalog)
        {std::to_string(run.number), std::to_string(run.settings.temperature),
         std::to_string(run.settings.particles), std::to_string(run.settings.seed)}) {
     append_field(settings, field, separator);
+  }
+  if (gases) {
+    for (const int place : {run.settings.red, run.settings.yellow}) {
+      append_field(settings, gas::kSpecies[static_cast<std::size_t>(place)].formula, separator);
+    }
   }
   std::string rows;
   rows.reserve(run.ticks.size() * (settings.size() + 40));

@@ -24,6 +24,7 @@ enum class Command {
   kSledzonaCzasteczka,
   kNastepnaCzasteczka,
   kWykresMieszania,
+  kSeriaPomiarow,
   kZapiszPomiary,
   kPowtorzDoswiadczenie,
   kOpisProgramu,

@@ -124,6 +124,7 @@ int Session::SetParticleChoice(int choice) {
 }
 
 void Session::End() {
+  StopSeries();
   ended_ = true;
   recording_.End();
 }
@@ -151,12 +152,7 @@ int Session::ClockTick() {
 
 void Session::Began() {
   if (trace_) trace_->Restart(control_.simulation());
-  recording_.Begin({.temperature = control_.temperature(),
-                    .particles = control_.simulation().n_particles,
-                    .seed = control_.seed(),
-                    .red = control_.species(gas::Gas::kRed),
-                    .yellow = control_.species(gas::Gas::kYellow)},
-                   AtStart(),
+  recording_.Begin(measuring::run_settings(control_), AtStart(),
                    trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
   // the next frame shows the vessel without its partition
   descriptions_pending_ = true;
@@ -239,28 +235,32 @@ int Session::DrawFrame(double now) {
   return changes;
 }
 
-namespace {
-
-measuring::TickRecord tick_record(const views::MixingGauges& gauges,
-                                  const gas::HalfCounts& halves) {
-  const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
-  return {.gauge1 = byte(gauges.gauge1),
-          .gauge2 = byte(gauges.gauge2),
-          .red_left = byte(halves.red_left),
-          .yellow_left = byte(halves.yellow_left)};
+void Session::StartSeries(int runs) {
+  if (ended_) return;
+  series_.reset();
+  series_.emplace(settings(), runs);
 }
 
-}  // namespace
+bool Session::SeriesSlice() {
+  if (!series_) return false;
+  if (!series_->Advance(measuring::kSeriesSlice)) return true;
+  StopSeries();
+  return false;
+}
+
+void Session::StopSeries() {
+  if (!series_) return;
+  recording_.AddSeries(series_->TakeRuns(), series_->size());
+  series_.reset();
+}
 
 measuring::TickRecord Session::Recorded() const {
-  return tick_record(gauges_, gas::count_halves(control_.simulation()));
+  return measuring::tick_record(gas::count_halves(control_.simulation()), gauges_.gauge1);
 }
 
 measuring::TickRecord Session::AtStart() const {
   // the state itself: a frame may not have shown a state built a moment before
-  const gas::HalfCounts halves = gas::count_halves(control_.simulation());
-  const std::optional<int> share = gas::red_share_of_left_half(halves);
-  return tick_record(share ? views::MixingGauges{*share, 100 - *share} : gauges_, halves);
+  return measuring::tick_record(gas::count_halves(control_.simulation()), gauges_.gauge1);
 }
 
 }  // namespace session

@@ -11,6 +11,7 @@
 #include "drawing/picture.h"
 #include "gas/model.h"
 #include "measuring/recording.h"
+#include "measuring/series.h"
 #include "run_control/run_control.h"
 #include "session/trace.h"
 #include "views/box_view.h"
@@ -80,6 +81,16 @@ class Session : run::RunWatcher {
   int SetGas(gas::Gas which, int species);
   /// A new particle count's choice, 0 for N, 1 for 2N. Returns the Change bits.
   int SetParticleChoice(int choice);
+  /// Begins a series of `runs` runs of the settings the state was built from (see
+  /// measuring::Series), in place of any series under way, which is dropped.
+  void StartSeries(int runs);
+  /// One slice of the series' work, measuring::kSeriesSlice time steps at most; once its runs
+  /// are done, the recording keeps them. Returns whether the series is still under way.
+  bool SeriesSlice();
+  /// Stops the series under way; the recording keeps the runs it has done.
+  void StopSeries();
+  /// The series under way, if one is.
+  const measuring::Series* series() const { return series_ ? &*series_ : nullptr; }
   /// The program has ended: from now on nothing ticks and no command or setting changes anything.
   void End();
   bool ended() const { return ended_; }
@@ -157,6 +168,7 @@ class Session : run::RunWatcher {
   bool descriptions_pending_ = true;  // due with the next frame, whatever the interval
   bool ended_ = false;
   std::optional<Trace> trace_;
+  std::optional<measuring::Series> series_;
   bool stepped_ = false;  // whether the model's time moved in the command being carried out
   bool slow_ = false;
   int slow_frame_ = 0;             // frames since the last time step, in slow motion

@@ -103,6 +103,24 @@ namespace measurements {
 inline constexpr Translatable kMenu = TRANSLATABLE("Measurements", "Pomiary");
 inline constexpr Translatable kPlotCommand = TRANSLATABLE("Measurements", "Wykres mieszania");
 inline constexpr Translatable kSaveCommand = TRANSLATABLE("Measurements", "Zapisz pomiary…");
+//: the command, and without its dots the title of its window, that runs a series of runs
+inline constexpr Translatable kSeriesCommand = TRANSLATABLE("Measurements", "Seria pomiarów…");
+//: the number of runs of a series, 1 to 100
+inline constexpr Translatable kSeriesRuns = TRANSLATABLE("Measurements", "Liczba przebiegów:");
+/// %1: the first run's seed
+inline constexpr Translatable kSeriesAbout = TRANSLATABLE(
+    "Measurements",
+    "Przebiegi z obecnymi ustawieniami i kolejnymi ziarnami od %1, każdy aż udział czerwonego "
+    "gazu w lewej połowie spadnie do 50 %, liczone bez rysowania. Wyniki trafiają do tabeli "
+    "„Serie pomiarów” w oknie Wykres mieszania, a przebiegi do zapisanych pomiarów.");
+inline constexpr Translatable kSeriesStart = TRANSLATABLE("Measurements", "Rozpocznij");
+inline constexpr Translatable kSeriesStop = TRANSLATABLE("Measurements", "Zatrzymaj");
+inline constexpr Translatable kSeriesProgress = TRANSLATABLE("Measurements", "Postęp serii");
+/// %1: runs done; %2: runs asked for
+inline constexpr Translatable kSeriesCount = TRANSLATABLE("Measurements", "%1 z %2 przebiegów");
+/// %1: the series' number; %2: its runs
+inline constexpr Translatable kSeriesDone =
+    TRANSLATABLE("Measurements", "Seria %1 gotowa: %2 przebiegów w tabeli „Serie pomiarów”.");
 /// the command, and the title of its window, that shows how to repeat the run
 inline constexpr Translatable kRepeatCommand =
     TRANSLATABLE("Measurements", "Powtórz to doświadczenie");
@@ -161,6 +179,11 @@ inline constexpr Translatable kGasesColumn = TRANSLATABLE("Measurements", "Gazy"
 inline constexpr Translatable kCrossingColumn =
     TRANSLATABLE("Measurements", "Przejścia lekki/ciężki do %1 s");
 inline constexpr Translatable kGrahamColumn = TRANSLATABLE("Measurements", "√(m ciężki/m lekki)");
+inline constexpr Translatable kSeriesTableName = TRANSLATABLE("Measurements", "Serie pomiarów");
+inline constexpr Translatable kSeriesColumn = TRANSLATABLE("Measurements", "Seria");
+//: the first and the last seed of a series' runs
+inline constexpr Translatable kSeedsColumn = TRANSLATABLE("Measurements", "Ziarna");
+inline constexpr Translatable kRunsColumn = TRANSLATABLE("Measurements", "Przebiegi");
 //: a table's cell with no value (no seed, a threshold not reached)
 inline constexpr Translatable kNone = TRANSLATABLE("Measurements", "—");
 
@@ -169,6 +192,10 @@ inline constexpr Translatable kCsvRun = TRANSLATABLE("Measurements", "przebieg")
 inline constexpr Translatable kCsvTemperature = TRANSLATABLE("Measurements", "temperatura");
 inline constexpr Translatable kCsvParticles = TRANSLATABLE("Measurements", "cząstki");
 inline constexpr Translatable kCsvSeed = TRANSLATABLE("Measurements", "ziarno");
+//: the gas's formula as the command line writes it, "NH3"
+inline constexpr Translatable kCsvRedGas = TRANSLATABLE("Measurements", "gaz czerwony");
+//: the gas's formula as the command line writes it, "NH3"
+inline constexpr Translatable kCsvYellowGas = TRANSLATABLE("Measurements", "gaz żółty");
 inline constexpr Translatable kCsvTick = TRANSLATABLE("Measurements", "takt");
 inline constexpr Translatable kCsvTime = TRANSLATABLE("Measurements", "czas [s]");
 inline constexpr Translatable kCsvRedShare =

@@ -251,13 +251,17 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_mixing_table() {
 }
 
 /// The spreadsheet file of the runs recorded, part by part so that no part is large: part 0 is
-/// its beginning, part k the rows of the k-th run kept; null past the last.
+/// its beginning, part k the rows of the k-th run kept (see measuring::Recording::all_runs);
+/// null past the last.
 EMSCRIPTEN_KEEPALIVE const char* merenka_spreadsheet_part(int part) {
   if (!experiment || part < 0) return nullptr;
-  const auto& runs = experiment->session.recording().runs();
-  if (part == 0) return give(measuring::spreadsheet_header(catalog));
+  const measuring::Recording& recording = experiment->session.recording();
+  const bool gases = measuring::names_gases(recording);
+  if (part == 0) return give(measuring::spreadsheet_header(catalog, gases));
+  const std::vector<const measuring::RunRecord*> runs = recording.all_runs();
   if (static_cast<std::size_t>(part) > runs.size()) return nullptr;
-  return give(measuring::spreadsheet_rows(runs[static_cast<std::size_t>(part) - 1], catalog));
+  return give(
+      measuring::spreadsheet_rows(*runs[static_cast<std::size_t>(part) - 1], catalog, gases));
 }
 
 /// The clock's caption, "t=" and its whole seconds.

@@ -124,3 +124,29 @@ TEST(Spreadsheet, TheTracedMoleculeInTheRowsOfItsTicks) {
 }
 
 }  // namespace
+
+// Once a run kept holds another gas than helium, every run's rows name both its gases, as the
+// command line writes them, so that each run can be repeated; helium's runs alone keep the file
+// as it was. A series' runs count as well.
+TEST(Spreadsheet, RunsOfOtherGasesNameEachRunsGases) {
+  measuring::Recording recording;
+  record(recording, {4, 76, 2024}, {100});
+  EXPECT_FALSE(measuring::names_gases(recording));
+  std::vector<measuring::RunRecord> series(1);
+  series[0].settings = {.temperature = 8, .particles = 76, .seed = 6, .red = 1, .yellow = 2};
+  series[0].ticks = {measuring_test::tick(100)};
+  recording.AddSeries(series, 1);
+  ASSERT_TRUE(measuring::names_gases(recording));
+  const text::TableCatalog polish;
+  EXPECT_EQ(measuring::spreadsheet_header(polish, true)
+                .rfind("\xEF\xBB\xBFprzebieg;temperatura;cząstki;ziarno;gaz czerwony;gaz żółty;"
+                       "takt;",
+                       0),
+            0u);
+  const std::vector<const measuring::RunRecord*> runs = recording.all_runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(measuring::spreadsheet_rows(*runs[0], polish, true),
+            "1;4;76;2024;He;He;0;0,000;100;0;38;0;0;38;;;;;\r\n");
+  EXPECT_EQ(measuring::spreadsheet_rows(*runs[1], polish, true),
+            "2;8;76;6;NH3;HCl;0;0,000;100;0;38;0;0;38;;;;;\r\n");
+}

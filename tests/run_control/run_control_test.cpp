@@ -59,6 +59,7 @@ constexpr Shown kMenuBar[] = {
     {"trace", run::Menu::kWidok, run::Key::kNone},
     {"nextMolecule", run::Menu::kKeyOnly, run::Key::kNextMolecule},
     {"plot", run::Menu::kPomiary, run::Key::kNone},
+    {"series", run::Menu::kPomiary, run::Key::kNone},
     {"save", run::Menu::kPomiary, run::Key::kSave},
     {"repeat", run::Menu::kPomiary, run::Key::kNone},
     {"description", run::Menu::kPomoc, run::Key::kHelpContents},
