@@ -14,7 +14,7 @@ using namespace text::measurements;
 SeriesWindow::SeriesWindow(session::Session& session, QWidget* owner)
     : QDialog(owner), session_(session) {
   setObjectName(QStringLiteral("SeriesWindow"));
-  setWindowTitle(translated(kSeriesCommand).remove(u'…'));
+  setWindowTitle(QString::fromStdString(measuring::series_title(QtCatalog())));
   setModal(false);
   controls::showFocusFromTheStart(this);
 
@@ -27,6 +27,10 @@ SeriesWindow::SeriesWindow(session::Session& session, QWidget* owner)
   StopButton = new QPushButton(translated(kSeriesStop), this);
   Progress = new QProgressBar(this);
   Progress->setAccessibleName(translated(kSeriesProgress));
+  Progress->setRange(0, measuring::kSeriesRuns);
+  Progress->setValue(0);
+  Progress->setFormat(
+      QString::fromStdString(measuring::series_count(0, measuring::kSeriesRuns, QtCatalog())));
   Status = new QLabel(this);
   Status->setWordWrap(true);
   CloseButton = new QPushButton(translated(kClose), this);
@@ -80,6 +84,8 @@ void SeriesWindow::sayDone() {
   const measuring::SeriesRecord& done = session_.recording().series().back();
   Progress->setRange(0, done.asked);
   Progress->setValue(static_cast<int>(done.runs.size()));
+  Progress->setFormat(QString::fromStdString(
+      measuring::series_count(static_cast<int>(done.runs.size()), done.asked, QtCatalog())));
   Status->setText(
       translated(kSeriesDone).arg(QString::number(done.number), QString::number(done.runs.size())));
 }
@@ -95,15 +101,17 @@ void SeriesWindow::stop() {
 
 void SeriesWindow::showState() {
   const measuring::Series* series = session_.series();
-  About->setText(translated(kSeriesAbout).arg(session_.seed()));
+  About->setText(QString::fromStdString(measuring::series_about(session_.seed(), QtCatalog())));
   StartButton->setEnabled(!series && !session_.ended());
   Runs->setEnabled(!series);
   StopButton->setEnabled(series != nullptr);
   if (series) {
+    const int done = static_cast<int>(series->runs().size());
     Progress->setRange(0, series->size());
-    Progress->setValue(static_cast<int>(series->runs().size()));
+    Progress->setValue(done);
+    Progress->setFormat(
+        QString::fromStdString(measuring::series_count(done, series->size(), QtCatalog())));
   }
-  Progress->setFormat(translated(kSeriesCount).arg(QStringLiteral("%v"), QStringLiteral("%m")));
 }
 
 void SeriesWindow::showEvent(QShowEvent* event) {

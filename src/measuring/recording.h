@@ -84,8 +84,9 @@ class Recording {
   static constexpr std::size_t kMaxRuns = 20;
   /// Ticks kept of a run at most: 30 minutes of them, and tick 0.
   static constexpr int kMaxTicks = 30 * 60 * 1000 / run::kTickInterval + 1;
-  /// Series kept at most: with kMaxSeriesRuns runs each, a few megabytes.
-  static constexpr std::size_t kMaxSeries = 10;
+  /// Series kept at most: with kMaxSeriesRuns runs each, a few megabytes, within the page's
+  /// fixed memory beside kMaxRuns runs.
+  static constexpr std::size_t kMaxSeries = 5;
 
   /// A run starts, with the state at Start as its tick 0, and the molecule traced then.
   void Begin(const RunSettings& settings, const TickRecord& start, const TracedTick& traced = {});

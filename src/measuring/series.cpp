@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "measuring/mixing_table.h"
+#include "text/program_texts.h"
 
 namespace measuring {
 
@@ -47,6 +48,27 @@ bool Series::Advance(int steps) {
     Begin();
   }
   return finished();
+}
+
+std::string series_title(const text::Catalog& catalog) {
+  std::string title = catalog.translate(text::measurements::kSeriesCommand);
+  constexpr std::string_view kDots = "…";
+  if (title.ends_with(kDots)) title.resize(title.size() - kDots.size());
+  return title;
+}
+
+std::string series_about(std::uint32_t seed, const text::Catalog& catalog) {
+  return text::arg(catalog.translate(text::measurements::kSeriesAbout), {std::to_string(seed)});
+}
+
+std::string series_count(int done, int size, const text::Catalog& catalog) {
+  return text::arg(catalog.translate(text::measurements::kSeriesCount),
+                   {std::to_string(done), std::to_string(size)});
+}
+
+std::string series_done(const SeriesRecord& series, const text::Catalog& catalog) {
+  return text::arg(catalog.translate(text::measurements::kSeriesDone),
+                   {std::to_string(series.number), std::to_string(series.runs.size())});
 }
 
 }  // namespace measuring

@@ -11,6 +11,7 @@
 #include "measuring/recording.h"
 #include "run_control/run_control.h"
 #include "run_control/start_settings.h"
+#include "text/translatable.h"
 
 namespace measuring {
 
@@ -55,5 +56,13 @@ class Series {
   std::optional<run::RunControl> control_;  // the run being computed
   RunRecord current_;
 };
+
+/// What the series window says, in the catalogue's language: its title (the command's text
+/// without its dots), what a series from the seed `seed` is, how far one has come ("3 z 10
+/// przebiegów") and that `series` is done.
+std::string series_title(const text::Catalog& catalog);
+std::string series_about(std::uint32_t seed, const text::Catalog& catalog);
+std::string series_count(int done, int size, const text::Catalog& catalog);
+std::string series_done(const SeriesRecord& series, const text::Catalog& catalog);
 
 }  // namespace measuring

@@ -63,6 +63,11 @@ const core = (function () {
     plotSvg: function () { return fromCore(Module._merenka_plot_svg()); },
     plotDescription: function () { return fromCore(Module._merenka_plot_description()); },
     mixingTable: function () { return json(Module._merenka_mixing_table()); },
+    seriesTable: function () { return json(Module._merenka_series_table()); },
+    series: function () { return json(Module._merenka_series()); },
+    seriesStart: function (runs) { Module._merenka_series_start(runs); },
+    seriesSlice: function () { return Module._merenka_series_slice() !== 0; },
+    seriesStop: function () { Module._merenka_series_stop(); },
     // the bytes as the core wrote them: decoding them as text would drop the byte-order mark
     spreadsheetPart: function (part) {
       const start = Module._merenka_spreadsheet_part(part);
@@ -103,6 +108,7 @@ const NAMES = {
   mark: ['none', 'blue', 'yellow', 'red', 'link'],
   picture: ['vessel', 'speeds'],
   interval: ['measurements'],
+  series: ['runs', 'maxRuns'],
   vessel: ['width', 'height'],
   speeds: ['width', 'height'],
 };

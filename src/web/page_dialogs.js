@@ -10,7 +10,8 @@ function wireDialogs(menubar) {
   // Tab and Shift+Tab go round the window's controls rather than out of it, as on the desktop
   function keepTabInside(event) {
     if (event.key !== 'Tab') return;
-    const stops = event.currentTarget.querySelectorAll('button, textarea, a[href], [tabindex="0"]');
+    const stops = event.currentTarget.querySelectorAll(
+      'button:not(:disabled), input:not(:disabled), textarea, a[href], [tabindex="0"]');
     const last = event.shiftKey ? stops[0] : stops[stops.length - 1];
     if (document.activeElement !== last) return;
     event.preventDefault();

@@ -250,6 +250,34 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_mixing_table() {
       web::mixing_table_json(measuring::mixing_table(experiment->session.recording(), catalog)));
 }
 
+/// A series of `runs` runs of the settings begins (see session::Session::StartSeries).
+EMSCRIPTEN_KEEPALIVE void merenka_series_start(int runs) {
+  if (experiment) experiment->session.StartSeries(runs);
+}
+
+/// One slice of the series' work; 1 while the series is still under way, 0 once it is not.
+EMSCRIPTEN_KEEPALIVE int merenka_series_slice() {
+  return experiment && experiment->session.SeriesSlice() ? 1 : 0;
+}
+
+/// The series under way stops; its runs done are kept.
+EMSCRIPTEN_KEEPALIVE void merenka_series_stop() {
+  if (experiment) experiment->session.StopSeries();
+}
+
+/// The series window's state as JSON (see web::series_json).
+EMSCRIPTEN_KEEPALIVE const char* merenka_series() {
+  if (!experiment) return give("");
+  return give(web::series_json(experiment->session, catalog));
+}
+
+/// The table of the series kept as JSON (see web::mixing_table_json).
+EMSCRIPTEN_KEEPALIVE const char* merenka_series_table() {
+  if (!experiment) return give("");
+  return give(
+      web::mixing_table_json(measuring::series_table(experiment->session.recording(), catalog)));
+}
+
 /// The spreadsheet file of the runs recorded, part by part so that no part is large: part 0 is
 /// its beginning, part k the rows of the k-th run kept (see measuring::Recording::all_runs);
 /// null past the last.

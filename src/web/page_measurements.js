@@ -39,10 +39,16 @@ function measurementsPanel(panel, numbers, onShownOrHidden, menubar) {
     plot.src = URL.createObjectURL(new Blob([core.plotSvg()], { type: 'image/svg+xml' }));
     if (previous) URL.revokeObjectURL(previous);
     byId('plot-description').textContent = core.plotDescription();
-    const table = core.mixingTable();
-    const times = byId('times');
-    fillRow(times.querySelector('thead tr'), table.headings, 'th');
-    const body = times.querySelector('tbody');
+    fillTable(byId('times'), core.mixingTable());
+    const series = core.seriesTable();
+    byId('series-times').hidden = series.rows.length === 0;
+    fillTable(byId('series-times'), series);
+  }
+
+  // the core's `table` written into the table of the element `shown`, the newest row in sight
+  function fillTable(shown, table) {
+    fillRow(shown.querySelector('thead tr'), table.headings, 'th');
+    const body = shown.querySelector('tbody');
     while (body.rows.length > table.rows.length) body.lastElementChild.remove();
     table.rows.forEach(function (cells, i) {
       fillRow(body.rows[i] || body.insertRow(), cells, 'td');

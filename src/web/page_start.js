@@ -2,7 +2,7 @@
 // element, builds the menu bar, and from then on shows what each event and tick changed. It keeps
 // none of the run's rules, texts or numbers itself: they come from the core (page_core.js).
 /* global MissingName, core, numbersByName, buildMenuBar, wireDialogs, measurementsPanel,
-   repeatDialog, fitPage, unpack */
+   repeatDialog, seriesDialog, fitPage, unpack */
 
 (function () {
   'use strict';
@@ -132,6 +132,7 @@
       },
       about: function () { dialogs.open(byId('about')); },
       repeat: function () { repeat.open(); },
+      series: function () { series.open(); },
     };
     const menubar = buildMenuBar(byId('menubar'), core.commands(), actions, function (place) {
       follow(core.command(place));
@@ -141,6 +142,9 @@
     const dialogs = wireDialogs(menubar);
     const measurements = measurementsPanel(byId('measurements'), numbers, fitPage, menubar);
     const repeat = repeatDialog(byId('repeat'), dialogs, LANGUAGE, language);
+    const series = seriesDialog(byId('series'), dialogs, numbers, function () {
+      measurements.follow(true);
+    });
 
     function showRunState() {
       const settings = (core.switches() & numbers.switch.settings) !== 0;

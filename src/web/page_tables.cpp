@@ -84,6 +84,11 @@ constexpr Named<Translatable> kTexts[] = {
     {"traceTitle", measurements::kTraceTitle},
     {"traceNone", measurements::kTraceNone},
     {"tableName", measurements::kTableName},
+    {"seriesTableName", measurements::kSeriesTableName},
+    {"seriesRuns", measurements::kSeriesRuns},
+    {"seriesStart", measurements::kSeriesStart},
+    {"seriesStop", measurements::kSeriesStop},
+    {"seriesProgress", measurements::kSeriesProgress},
     {"plotName", measurements::kPlotName},
     {"csvFile", measurements::kFileName},
     {"plotFile", measurements::kPlotFileName},
@@ -174,6 +179,8 @@ std::string numbers_json(const session::Session& session) {
   add_group(json, "picture",
             numbered(kPictures, [](std::size_t i, const auto& e) { return place(i, e); }));
   add_group(json, "interval", {{"measurements", static_cast<int>(session::kMeasurementsInterval)}});
+  add_group(json, "series",
+            {{"runs", measuring::kSeriesRuns}, {"maxRuns", measuring::kMaxSeriesRuns}});
   for (const auto& [name, shown] : kPictures) {
     const drawing::Picture& drawn = shown(session);
     add_group(json, name, {{"width", drawn.width()}, {"height", drawn.height()}});
@@ -263,6 +270,27 @@ const drawing::Picture* picture(const session::Session& session, int number) {
 }
 
 int picture_count() { return static_cast<int>(std::size(kPictures)); }
+
+std::string series_json(const session::Session& session, const text::Catalog& catalog) {
+  const measuring::Series* running = session.series();
+  const auto& kept = session.recording().series();
+  int done = 0, size = 0;
+  std::string said;
+  if (running) {
+    done = static_cast<int>(running->runs().size());
+    size = running->size();
+  } else if (!kept.empty()) {
+    done = static_cast<int>(kept.back().runs.size());
+    size = kept.back().asked;
+    said = measuring::series_done(kept.back(), catalog);
+  }
+  return "{\"title\":" + json_string(measuring::series_title(catalog)) +
+         ",\"about\":" + json_string(measuring::series_about(session.seed(), catalog)) +
+         ",\"running\":" + (running ? "true" : "false") + ",\"done\":" + std::to_string(done) +
+         ",\"size\":" + std::to_string(size) +
+         ",\"count\":" + json_string(measuring::series_count(done, size, catalog)) +
+         ",\"said\":" + json_string(said) + "}";
+}
 
 std::string mixing_table_json(const measuring::MixingTable& table) {
   std::string json = "{\"headings\":[";

@@ -23,7 +23,8 @@ std::string json_string(std::string_view text);
 /// whole numbers: "switch" (the bits of enabled_bits' companion, switch_bits), "state" (the
 /// numbers state_number gives), "change" (the Change bits the calls return), "mark" (the marks
 /// of description_json), "picture" (the pictures by number, see picture), "interval" (the
-/// measurements' interval) and, for each picture of `session`, its "width" and "height" under
+/// measurements' interval), "series" (the runs of a series unless chosen, and the most) and, for
+/// each picture of `session`, its "width" and "height" under
 /// its own name.
 std::string numbers_json(const session::Session& session);
 
@@ -59,6 +60,12 @@ int picture_count();
 
 /// The table as JSON: {"headings": [...], "rows": [[...], ...]}.
 std::string mixing_table_json(const measuring::MixingTable& table);
+
+/// The series window's state as JSON, in `catalog`'s language: {"title", "about" (from the
+/// session's seed), "running", "done", "size" (runs done and asked for, of the series under way
+/// or else the last kept; 0 and 0 before any), "count" (how far, as words), "said" (that the last
+/// kept is done, "" while one is under way or before any)}.
+std::string series_json(const session::Session& session, const text::Catalog& catalog);
 
 /// The paragraphs as JSON: an array of paragraphs, each an array of its runs, each run [its
 /// mark's number, its text].
