@@ -224,7 +224,8 @@ int Session::DrawFrame(double now) {
     curve_temperature_ = state.temperature;
     curve_peak_speed_ = views::curve_peak_speed(curve_temperature_);
   }
-  facts_ = views::frame_facts(state, curve_peak_speed_);
+  facts_ = views::frame_facts(state, curve_peak_speed_, control_.species(gas::Gas::kRed),
+                              control_.species(gas::Gas::kYellow));
   if (trace_) facts_.traced = trace_->facts(control_.simulation());
   int changes = kFrameDrawn;
   if (descriptions_pending_ || now - described_ >= kDescriptionInterval) {

@@ -85,6 +85,12 @@ inline constexpr Translatable kFullest = TRANSLATABLE(
     "Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.");
 inline constexpr Translatable kMeanSpeed =
     TRANSLATABLE("ViewDescriptions", "Średnia prędkość: %1.");
+/// %1, %2: the mean speed of the red and of the yellow gas, when their masses differ
+inline constexpr Translatable kGasMeanSpeeds =
+    TRANSLATABLE("ViewDescriptions", "Średnia prędkość czerwonych: %1, żółtych: %2.");
+/// %1, %2: the red and the yellow gas, as "NH₃ – amoniak, 17 u"
+inline constexpr Translatable kGases =
+    TRANSLATABLE("ViewDescriptions", "Gaz czerwony: %1. Gaz żółty: %2.");
 /// %1: the traced molecule, as "czerwona nr 12"; %2: in which half it is; %3, %4: its
 /// collisions with molecules and with the walls since it was picked
 inline constexpr Translatable kTraced =
