@@ -14,10 +14,6 @@ namespace {
 
 double molar_mass(int place) { return gas::kSpecies[static_cast<std::size_t>(place)].molar_mass; }
 
-bool unequal_masses(const RunRecord& run) {
-  return molar_mass(run.settings.red) != molar_mass(run.settings.yellow);
-}
-
 // Graham's law: the root of the heavier gas's molar mass over the lighter's
 double graham_ratio(const RunRecord& run) {
   const double red = molar_mass(run.settings.red), yellow = molar_mass(run.settings.yellow);
@@ -35,16 +31,14 @@ struct Crossings {
 };
 std::optional<Crossings> crossings(const RunRecord& run) {
   const int last = kCrossingSeconds * 1000 / run::kTickInterval;
-  if (!unequal_masses(run) || run.last_tick() < last) return std::nullopt;
-  // the red gas's molecules in the right half and the yellow gas's in the left, after each tick
-  long red = 0, yellow = 0;
+  if (!unequal_masses(run.settings) || run.last_tick() < last) return std::nullopt;
+  const gas::Gas lighter = lighter_gas(run.settings);
+  Crossings sums;
   for (int tick = 1; tick <= last; ++tick) {
-    const TickRecord& record = run.ticks[static_cast<std::size_t>(tick)];
-    red += run.per_gas() - record.red_left;
-    yellow += record.yellow_left;
+    sums.light += run.across(lighter, tick);
+    sums.heavy += run.across(other(lighter), tick);
   }
-  const bool red_lighter = molar_mass(run.settings.red) < molar_mass(run.settings.yellow);
-  return red_lighter ? Crossings{red, yellow} : Crossings{yellow, red};
+  return sums;
 }
 
 double ratio(long light, long heavy) {
@@ -106,7 +100,7 @@ MixingTable series_table(const Recording& recording, const text::Catalog& catalo
         text::arg(catalog.translate(kThresholdColumn), {std::to_string(threshold)}));
   }
   const auto unequal = [](const SeriesRecord& series) {
-    return unequal_masses(series.runs.front());
+    return unequal_masses(series.runs.front().settings);
   };
   const bool graham = std::any_of(recording.series().begin(), recording.series().end(), unequal);
   if (graham) {
@@ -122,7 +116,7 @@ MixingTable series_table(const Recording& recording, const text::Catalog& catalo
     row = {std::to_string(series.number),
            std::to_string(first.temperature),
            particles_name(first.particles, catalog),
-           run::gas_formula_text(first.red) + '/' + run::gas_formula_text(first.yellow),
+           run::gas_pair_text(first.red, first.yellow),
            std::to_string(first.seed) + "–" + std::to_string(series.runs.back().settings.seed),
            std::to_string(series.runs.size())};
     for (std::size_t i = 0; i < kThresholds.size(); ++i) {
@@ -150,7 +144,9 @@ MixingTable mixing_table(const Recording& recording, const text::Catalog& catalo
         text::arg(catalog.translate(kThresholdColumn), {std::to_string(threshold)}));
   }
   // Graham's law's columns, while a run kept has gases of unequal masses
-  const bool graham = std::any_of(recording.runs().begin(), recording.runs().end(), unequal_masses);
+  const bool graham =
+      std::any_of(recording.runs().begin(), recording.runs().end(),
+                  [](const RunRecord& run) { return unequal_masses(run.settings); });
   if (graham) {
     table.headings.push_back(catalog.translate(kGasesColumn));
     table.headings.push_back(
@@ -168,11 +164,10 @@ MixingTable mixing_table(const Recording& recording, const text::Catalog& catalo
       row.push_back(tick ? seconds_to_tenth(tick_milliseconds(*tick), catalog) : none);
     }
     if (graham) {
-      row.push_back(run::gas_formula_text(run.settings.red) + '/' +
-                    run::gas_formula_text(run.settings.yellow));
+      row.push_back(run::gas_pair_text(run.settings.red, run.settings.yellow));
       const std::optional<CrossingRatio> ratio = crossing_ratio(run);
       row.push_back(ratio ? decimal(ratio->measured, 2, catalog) : none);
-      row.push_back(unequal_masses(run) ? decimal(graham_ratio(run), 2, catalog) : none);
+      row.push_back(unequal_masses(run.settings) ? decimal(graham_ratio(run), 2, catalog) : none);
     }
   }
   return table;

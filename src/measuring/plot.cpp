@@ -6,6 +6,7 @@
 
 #include "measuring/format.h"
 #include "measuring/mixing_table.h"
+#include "run_control/start_settings.h"
 #include "text/program_texts.h"
 
 namespace measuring {
@@ -85,22 +86,21 @@ TimeAxis time_axis(std::int64_t longest_milliseconds) {
   return {static_cast<int>((longest + 599'999) / 600'000) * 600, 600};
 }
 
-// The ticks of `run` its line goes through, in order; `column` gives a tick's pixel column. A
-// tick between two of its value is left out, as it lies on the line through them. Where a
-// column holds several ticks, only its first, its last, its lowest and its highest are kept:
-// the line drawn through them covers the same pixels, and drawing stays cheap however long the
-// run.
-template <typename Column>
-std::vector<int> drawn_ticks(const RunRecord& run, Column column) {
-  const auto share = [&run](int tick) { return run.ticks[static_cast<std::size_t>(tick)].gauge1; };
+// The ticks a line of `run` goes through, in order; `value` gives what it shows at a tick and
+// `column` a tick's pixel column. A tick between two of its value is left out, as it lies on the
+// line through them. Where a column holds several ticks, only its first, its last, its lowest and
+// its highest are kept: the line drawn through them covers the same pixels, and drawing stays
+// cheap however long the run.
+template <typename Value, typename Column>
+std::vector<int> drawn_ticks(const RunRecord& run, Value value, Column column) {
   const int last = run.last_tick();
   std::vector<int> ticks;
   for (int first = 0; first <= last;) {
     int end = first;  // past the column's last tick
     int lowest = first, highest = first;
     while (end <= last && column(end) == column(first)) {
-      if (share(end) < share(lowest)) lowest = end;
-      if (share(end) > share(highest)) highest = end;
+      if (value(end) < value(lowest)) lowest = end;
+      if (value(end) > value(highest)) highest = end;
       ++end;
     }
     for (const int tick : {first, std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
@@ -111,14 +111,18 @@ std::vector<int> drawn_ticks(const RunRecord& run, Column column) {
   // no tick left that lies on the line through its neighbours at the same value
   std::vector<int> kept;
   for (std::size_t i = 0; i < ticks.size(); ++i) {
-    if (i > 0 && i + 1 < ticks.size() && share(ticks[i - 1]) == share(ticks[i]) &&
-        share(ticks[i + 1]) == share(ticks[i])) {
+    if (i > 0 && i + 1 < ticks.size() && value(ticks[i - 1]) == value(ticks[i]) &&
+        value(ticks[i + 1]) == value(ticks[i])) {
       continue;
     }
     kept.push_back(ticks[i]);
   }
   return kept;
 }
+
+// the look of the lines of each gas in the other half: thinner than a run's own line, in its
+// colour, dashed for the lighter gas and dotted for the heavier
+constexpr std::string_view kLighterDashes = "6,2", kHeavierDashes = "1,2";
 
 class Svg {
  public:
@@ -136,9 +140,9 @@ class Svg {
             "\" font-family=\"sans-serif\" font-size=\"12\" fill=\"#000000\" text-anchor=\"" +
             std::string(anchor) + "\"" + std::string(extra) + ">" + escaped(text) + "</text>\n";
   }
-  void Polyline(const std::string& points, const LineStyle& style) {
-    out_ +=
-        "<polyline fill=\"none\" stroke=\"" + std::string(style.colour) + "\" stroke-width=\"2\"";
+  void Polyline(const std::string& points, const LineStyle& style, double width = 2) {
+    out_ += "<polyline fill=\"none\" stroke=\"" + std::string(style.colour) + "\" stroke-width=\"" +
+            svg_number(width) + "\"";
     Dashes(style.dashes);
     out_ += " points=\"" + points + "\"/>\n";
   }
@@ -173,6 +177,16 @@ std::string plot_description(const Recording& recording, const text::Catalog& ca
                                       {std::to_string(threshold),
                                        seconds_to_tenth(tick_milliseconds(*tick), catalog)})
                           : text::arg(catalog.translate(kNotReached), {std::to_string(threshold)});
+    }
+    if (unequal_masses(run->settings)) {
+      description += ' ' + text::arg(catalog.translate(kRunGases),
+                                     {run::gas_pair_text(run->settings.red, run->settings.yellow)});
+      if (const std::optional<CrossingRatio> ratio = crossing_ratio(*run)) {
+        description +=
+            ' ' + text::arg(catalog.translate(kRunCrossing),
+                            {std::to_string(kCrossingSeconds), decimal(ratio->measured, 2, catalog),
+                             decimal(ratio->theory, 2, catalog)});
+      }
     }
     if (run->cut) description += ' ' + catalog.translate(kCut);
   }
@@ -232,25 +246,37 @@ PlotLayers drawing(const Recording& recording, const text::Catalog& catalog) {
   if (runs.empty()) {
     frame.Text(kLeft + kAreaWidth / 2, kTop + 40, "middle", catalog.translate(kNoRuns));
   }
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const RunRecord& run = *runs[i];
+  // the line through `value`'s ticks of `run`, a percent of `scale` each, a pixel column a tick
+  const auto polyline = [&](const RunRecord& run, auto value, int scale) {
     std::string points;
-    const int last = run.last_tick();
-    const auto share = [&run](int tick) {
-      return run.ticks[static_cast<std::size_t>(tick)].gauge1;
-    };
-    const auto point = [&](int tick) {
-      if (!points.empty()) points += ' ';
-      points += svg_number(x_of(tick_milliseconds(tick))) + ',' + svg_number(y_of(share(tick)));
-    };
-    for (const int tick : drawn_ticks(run, [&](int tick) {
+    const auto y = [&](int tick) { return kTop + kAreaHeight * (1 - value(tick) / double(scale)); };
+    for (const int tick : drawn_ticks(run, value, [&](int tick) {
            return static_cast<int>(x_of(tick_milliseconds(tick)) - kLeft);
          })) {
-      point(tick);
+      if (!points.empty()) points += ' ';
+      points += svg_number(x_of(tick_milliseconds(tick))) + ',' + svg_number(y(tick));
     }
     // a run of one tick is a point: a line of no length shows nothing, so it gets a short one
-    if (last == 0) points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y_of(share(0)));
-    lines.Polyline(points, style_of(run));
+    if (run.last_tick() == 0) points += ' ' + svg_number(x_of(0) + 1) + ',' + svg_number(y(0));
+    return points;
+  };
+  bool graham = false;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const RunRecord& run = *runs[i];
+    lines.Polyline(polyline(
+                       run, [&run](int tick) { return run.ticks[std::size_t(tick)].gauge1; }, 100),
+                   style_of(run));
+    if (unequal_masses(run.settings)) {
+      graham = true;
+      // each gas's molecules in the other half, percent of the gas
+      const gas::Gas lighter = lighter_gas(run.settings);
+      for (const auto& [which, dashes] :
+           {std::pair{lighter, kLighterDashes}, std::pair{other(lighter), kHeavierDashes}}) {
+        const auto across = [&run, which](int tick) { return run.across(which, tick); };
+        lines.Polyline(polyline(run, across, std::max(run.per_gas(), 1)),
+                       {style_of(run).colour, dashes}, 1);
+      }
+    }
 
     // the legend under the line's name
     const double y = y_of(50) + 30 + 20.0 * static_cast<double>(i);
@@ -259,6 +285,17 @@ PlotLayers drawing(const Recording& recording, const text::Catalog& catalog) {
                text::arg(catalog.translate(kRunLegend),
                          {std::to_string(run.number), std::to_string(run.settings.temperature),
                           particles_name(run.settings.particles, catalog)}));
+  }
+  // what the thin lines of runs of unequal masses are, above the line of complete mixing
+  if (graham) {
+    const std::pair<std::string_view, text::Translatable> gases[] = {
+        {kLighterDashes, kLighterAcross}, {kHeavierDashes, kHeavierAcross}};
+    for (std::size_t i = 0; i < std::size(gases); ++i) {
+      const double y = kTop + 12 + 36.0 * static_cast<double>(i);
+      frame.Line(kLegendLeft, y, kLegendLeft + 34, y, "#000000", 1, gases[i].first);
+      frame.Text(kLegendLeft + 40, y + 4, "start", catalog.translate(gases[i].second));
+      frame.Text(kLegendLeft, y + 20, "start", catalog.translate(kInOtherHalf));
+    }
   }
   return {frame.Take(), lines.Take()};
 }

@@ -28,6 +28,26 @@ std::optional<int> RunRecord::first_tick_at_or_below(int percent) const {
   return std::nullopt;
 }
 
+int RunRecord::across(gas::Gas which, int tick) const {
+  const TickRecord& record = ticks[static_cast<std::size_t>(tick)];
+  return which == gas::Gas::kRed ? per_gas() - record.red_left : record.yellow_left;
+}
+
+namespace {
+
+double molar_mass(int place) { return gas::kSpecies[static_cast<std::size_t>(place)].molar_mass; }
+
+}  // namespace
+
+bool unequal_masses(const RunSettings& settings) {
+  return molar_mass(settings.red) != molar_mass(settings.yellow);
+}
+
+gas::Gas lighter_gas(const RunSettings& settings) {
+  return molar_mass(settings.red) < molar_mass(settings.yellow) ? gas::Gas::kRed
+                                                                : gas::Gas::kYellow;
+}
+
 TracedTick RunRecord::traced_at(int tick) const {
   const int index = tick - traced_from;
   if (index < 0 || index >= static_cast<int>(traced.size())) return {};

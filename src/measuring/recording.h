@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "gas/gases.h"
 #include "gas/measurements.h"
 #include "measuring/trace.h"
 #include "run_control/run_control.h"
@@ -37,6 +38,14 @@ struct RunSettings {
   bool operator==(const RunSettings&) const = default;
 };
 
+/// Whether the run's two gases differ in mass; and which of them is the lighter.
+bool unequal_masses(const RunSettings& settings);
+gas::Gas lighter_gas(const RunSettings& settings);
+/// The other gas.
+constexpr gas::Gas other(gas::Gas which) {
+  return which == gas::Gas::kRed ? gas::Gas::kYellow : gas::Gas::kRed;
+}
+
 /// The settings of the run `control` runs or is about to.
 RunSettings run_settings(const run::RunControl& control);
 
@@ -55,6 +64,8 @@ struct RunRecord {
 
   /// Particles of each gas: half the particles.
   int per_gas() const { return settings.particles / 2; }
+  /// The molecules of `which` in the half it did not start in, at `tick`.
+  int across(gas::Gas which, int tick) const;
   /// The last tick recorded, 0 for a run just started.
   int last_tick() const { return static_cast<int>(ticks.size()) - 1; }
   /// The first tick at which the red gas's share of the left half was `percent` or less.

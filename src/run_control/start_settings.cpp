@@ -78,6 +78,10 @@ std::string gas_formula_text(int place) {
   return formula;
 }
 
+std::string gas_pair_text(int red, int yellow) {
+  return gas_formula_text(red) + '/' + gas_formula_text(yellow);
+}
+
 std::string gas_item_text(int place, const text::Catalog& catalog) {
   const gas::Species& species = gas::kSpecies[static_cast<std::size_t>(place)];
   const std::string formula = gas_formula_text(place);

@@ -72,6 +72,10 @@ static_assert(std::size(kGasNames) == std::size(gas::kSpecies), "every gas has i
 /// The formula of the gas at `place` of gas::kSpecies with its digits as subscripts: "NH₃".
 std::string gas_formula_text(int place);
 
+/// The gases at the places `red` and `yellow` of gas::kSpecies, as a table names a run's:
+/// "NH₃/HCl".
+std::string gas_pair_text(int red, int yellow);
+
 /// The gas at `place` of gas::kSpecies as a menu offers it, in `catalog`'s language: its formula
 /// with subscripts, its name and its molar mass, "NH₃ – amoniak, 17 u".
 std::string gas_item_text(int place, const text::Catalog& catalog);

@@ -155,6 +155,14 @@ inline constexpr Translatable kTimeAxis = TRANSLATABLE("Measurements", "czas [s]
 inline constexpr Translatable kShareAxis =
     TRANSLATABLE("Measurements", "udział czerwonego gazu w lewej połowie [%]");
 inline constexpr Translatable kComplete = TRANSLATABLE("Measurements", "pełne wymieszanie");
+//: the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters
+inline constexpr Translatable kLighterAcross = TRANSLATABLE("Measurements", "lżejszy gaz");
+//: the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters
+inline constexpr Translatable kHeavierAcross = TRANSLATABLE("Measurements", "cięższy gaz");
+//: under kLighterAcross and kHeavierAcross: the share of that gas's molecules in the half it
+//: did not start in; ~24 characters
+inline constexpr Translatable kInOtherHalf =
+    TRANSLATABLE("Measurements", "w drugiej połowie [% gazu]");
 /// %1: the run's number; %2: its temperature; %3: N or 2N
 inline constexpr Translatable kRunLegend = TRANSLATABLE("Measurements", "przebieg %1: T = %2, %3");
 inline constexpr Translatable kNoRuns =
@@ -169,6 +177,13 @@ inline constexpr Translatable kReached =
 /// %1: the threshold, percent
 inline constexpr Translatable kNotReached =
     TRANSLATABLE("Measurements", "Udział czerwonego gazu nie spadł do %1 %.");
+/// %1: the run's gases, red first, as "NH₃/HCl"
+inline constexpr Translatable kRunGases = TRANSLATABLE("Measurements", "Gazy: %1.");
+/// %1: the seconds from Start; %2: the lighter gas's crossings over the heavier's; %3: the root
+/// of the heavier's molar mass over the lighter's
+inline constexpr Translatable kRunCrossing = TRANSLATABLE(
+    "Measurements",
+    "Przejścia lżejszego gazu do przejść cięższego w pierwszych %1 s: %2, z prawa Grahama %3.");
 inline constexpr Translatable kCut =
     TRANSLATABLE("Measurements", "Zapis przebiegu skończył się po 30 minutach.");
 

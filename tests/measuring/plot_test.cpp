@@ -73,4 +73,39 @@ TEST(Plot, ALongRunKeepsEachPixelColumnsLowestAndHighest) {
   EXPECT_EQ(drawn, recorded);
 }
 
+// A run of unequal masses adds a thin line for each gas: the share of its molecules in the other
+// half, in the run's colour, dashed for the lighter and dotted for the heavier, with a legend;
+// its description names the gases and their crossing ratio. A plot of helium alone has neither.
+TEST(Plot, UnequalMassesDrawEachGasInTheOtherHalf) {
+  measuring::Recording recording;
+  record(recording, {4, 76, 1}, {100, 90});
+  std::string svg = measuring::plot_svg(recording, text::TableCatalog());
+  EXPECT_EQ(polylines(svg).size(), 1u);
+  EXPECT_EQ(svg.find("lżejszy gaz"), std::string::npos);
+  EXPECT_EQ(svg.find("Gazy:"), std::string::npos);
+
+  // argon red, the heavier; helium yellow: 0 of 38 across at Start, 19 and 4 of 38 after
+  recording.Begin({.temperature = 4, .particles = 76, .seed = 2, .red = 3, .yellow = 0},
+                  measuring_test::tick(100));
+  for (int tick = 1; tick <= 5 * 1000 / 33 + 1; ++tick) recording.Record({60, 40, 34, 19});
+  recording.End();
+  svg = measuring::plot_svg(recording, text::TableCatalog());
+  const auto lines = polylines(svg);
+  ASSERT_EQ(lines.size(), 4u);
+  // the 0 % and 100 % rows of the run's own line, at Start
+  const double y100 = lines[1].front().second;
+  const double y0 = y100 + 300;
+  EXPECT_DOUBLE_EQ(lines[2].front().second, y0) << "the lighter gas: none across at Start";
+  EXPECT_NEAR(lines[2].back().second, y0 - 300 * 19 / 38.0, 0.01) << "helium: half across";
+  EXPECT_NEAR(lines[3].back().second, y0 - 300 * 4 / 38.0, 0.01) << "argon: 4 of 38";
+  EXPECT_NE(svg.find("stroke-width=\"1\" stroke-dasharray=\"6,2\""), std::string::npos);
+  EXPECT_NE(svg.find("stroke-width=\"1\" stroke-dasharray=\"1,2\""), std::string::npos);
+  EXPECT_NE(svg.find(">lżejszy gaz<"), std::string::npos);
+  EXPECT_NE(svg.find(">w drugiej połowie [% gazu]<"), std::string::npos);
+  EXPECT_NE(measuring::plot_description(recording, text::TableCatalog())
+                .find("Gazy: Ar/He. Przejścia lżejszego gazu do przejść cięższego w pierwszych 5 "
+                      "s: 4,75, z prawa Grahama 3,16."),
+            std::string::npos);
+}
+
 }  // namespace
