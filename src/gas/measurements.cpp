@@ -45,9 +45,11 @@ std::optional<int> speed_bin(double speed) {
   return static_cast<int>(tenth) + 1;
 }
 
-SpeedHistogram speed_histogram(const SimulationState& state) {
+namespace {
+
+SpeedHistogram histogram_of(const SimulationState& state, int first, int last) {
   SpeedHistogram histogram;
-  for (int i = 1; i <= last_live(state); ++i) {
+  for (int i = first; i <= last; ++i) {
     if (const std::optional<int> bin = speed_bin(speed(state.particles[i]))) {
       ++histogram.counts[*bin];
     } else {
@@ -55,6 +57,17 @@ SpeedHistogram speed_histogram(const SimulationState& state) {
     }
   }
   return histogram;
+}
+
+}  // namespace
+
+SpeedHistogram speed_histogram(const SimulationState& state) {
+  return histogram_of(state, 1, last_live(state));
+}
+
+SpeedHistogram speed_histogram(const SimulationState& state, Gas which) {
+  const ParticleRange range = particles_of(state, which);
+  return histogram_of(state, range.first, std::min(range.last, last_live(state)));
 }
 
 double mean_speed(const SimulationState& state) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "gas/gases.h"
 #include "gas/model.h"
 
 namespace gas {
@@ -48,6 +49,8 @@ struct SpeedHistogram {
 
 /// Sorts the speeds of the particles 1..n_particles into their bins.
 SpeedHistogram speed_histogram(const SimulationState& state);
+/// The same, for the particles of `which` alone.
+SpeedHistogram speed_histogram(const SimulationState& state, Gas which);
 
 /// Mean speed of the live particles, pixels per unit of model time; 0 for no particle.
 double mean_speed(const SimulationState& state);

@@ -162,8 +162,9 @@ class Session : run::RunWatcher {
   views::MixingGauges gauges_ = kStartGauges;
   views::FrameFacts facts_;
   measuring::Recording recording_;
-  double curve_peak_speed_ = 0;       // of the curve at curve_temperature_
-  double curve_temperature_ = -1;     // not a setting: worked out at the first frame
+  double curve_peak_speed_ = 0;    // of the curve at curve_temperature_ and curve_masses_
+  double curve_temperature_ = -1;  // not a setting: worked out at the first frame
+  gas::Masses curve_masses_;
   double described_ = 0;              // when the descriptions were last due
   bool descriptions_pending_ = true;  // due with the next frame, whatever the interval
   bool ended_ = false;
