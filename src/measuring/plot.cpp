@@ -270,11 +270,12 @@ PlotLayers drawing(const Recording& recording, const text::Catalog& catalog) {
       graham = true;
       // each gas's molecules in the other half, percent of the gas
       const gas::Gas lighter = lighter_gas(run.settings);
-      for (const auto& [which, dashes] :
+      for (const std::pair<gas::Gas, std::string_view>& gas_line :
            {std::pair{lighter, kLighterDashes}, std::pair{other(lighter), kHeavierDashes}}) {
+        const gas::Gas which = gas_line.first;
         const auto across = [&run, which](int tick) { return run.across(which, tick); };
         lines.Polyline(polyline(run, across, std::max(run.per_gas(), 1)),
-                       {style_of(run).colour, dashes}, 1);
+                       {style_of(run).colour, gas_line.second}, 1);
       }
     }
 
