@@ -3,13 +3,18 @@
 // bar as a PNG; or, with --measurements, runs the experiment of seed 2024 for a minute at
 // the temperatures 2, 4 and 8 in turn, tick by tick, and saves the measurement window; or,
 // with --traced, follows a molecule of seed 2024 for ten seconds after Start and saves the
-// main window with its path.
+// main window with its path; or, with --graham, runs ammonia against hydrogen chloride of seed
+// 2024 for twenty seconds, then a series of ten runs, and saves the main window, the
+// measurement window and the series window, as NAME.png, NAME-measurements.png and
+// NAME-series.png.
 //   make-screenshot [file.png] [seconds]   (defaults: main-window.png, 10)
 //   make-screenshot --measurements [file.png]   (default: measurements.png)
 //   make-screenshot --traced [file.png]   (default: traced.png)
+//   make-screenshot --graham [NAME]   (default: graham)
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +63,37 @@ int traced(const QString& path) {
   return saved ? 0 : 1;
 }
 
+// twenty seconds of ammonia against hydrogen chloride, then a series of ten runs of them
+int graham(const QString& name) {
+  TForm1 window(nullptr, {.seed = 2024, .temperature = 4, .red = 1, .yellow = 2});
+  window.Start1->trigger();
+  for (int millisecond = 1; millisecond <= 20 * run::kClockInterval; ++millisecond) {
+    if (millisecond % run::kTickInterval == 0) window.Timer1Timer();
+    if (millisecond % run::kClockInterval == 0) window.Timer2Timer();
+  }
+  window.Seriapomiarow1->trigger();
+  SeriesWindow* series = window.seriesWindow();
+  series->StartButton->click();
+  while (series->Status->text().isEmpty()) QCoreApplication::processEvents();
+  window.Wykresmieszania1->trigger();
+  MeasurementWindow* measurements = window.measurementWindow();
+  measurements->refresh();
+  // wide enough for every column of the series' table, Graham's law's included
+  measurements->resize(measurements->SeriesTable->horizontalHeader()->length() + 40,
+                       measurements->height());
+  bool saved = true;
+  for (const auto& [widget, suffix] :
+       {std::pair<QWidget*, QString>{&window, QString()},
+        {measurements, QStringLiteral("-measurements")},
+        {series, QStringLiteral("-series")}}) {
+    const QString path = name + suffix + QStringLiteral(".png");
+    if (widget->grab().save(path, "PNG")) continue;
+    std::fprintf(stderr, "make-screenshot: could not write %s\n", qPrintable(path));
+    saved = false;
+  }
+  return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +107,9 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--traced")) {
     return traced(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("traced.png"));
+  }
+  if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--graham")) {
+    return graham(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("graham"));
   }
   const QString path =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main-window.png");

@@ -5,7 +5,10 @@
 // the desktop, it runs the experiment of seed 2024 for a minute at the temperatures 2, 4 and 8
 // in turn on a stood-still clock, tick by tick, and saves the measurement panel after them.
 // With --traced, it follows a molecule of seed 2024 for ten seconds after Start and saves the
-// page with the measurement panel open beside the window.
+// page with the measurement panel open beside the window. With --graham, it runs ammonia
+// against hydrogen chloride of seed 2024 for twenty seconds, then a series of ten runs, and
+// saves the page with the series window (NAME.png) and the measurement panel
+// (NAME-measurements.png).
 // Needs the page (scripts/web.sh) and tests/web's packages (cd tests/web && npm ci).
 //   node tools/screenshot/page_screenshot.mjs [file.png] [seconds] [language] [WIDTHxHEIGHT]
 //   (defaults: docs/page.png, 10, pl, 1366x768)
@@ -13,6 +16,8 @@
 //   (defaults: page-measurements.png, pl)
 //   node tools/screenshot/page_screenshot.mjs --traced [file.png] [language]
 //   (defaults: page-traced.png, pl)
+//   node tools/screenshot/page_screenshot.mjs --graham [NAME] [language]
+//   (defaults: page-graham, pl)
 import { setTimeout as sleep } from 'node:timers/promises';
 import { advance, withBrowser, open } from '../../tests/web/browser.mjs';
 
@@ -67,9 +72,32 @@ async function traced(path, language) {
   });
 }
 
+// twenty seconds of ammonia against hydrogen chloride, then a series of ten runs of them, on the
+// page's own clock: the series is worked out between its frames
+async function graham(name, language) {
+  await withBrowser({ language, width: 1920, height: 1080 }, async (browser) => {
+    const page = await open(browser, '?seed=2024&red=NH3&yellow=HCl');
+    await page.click('#start-item');
+    await sleep(20 * 1000);
+    await page.evaluate(() => document.getElementById('series-item').click());
+    await page.click('#series-start');
+    await page.waitForFunction(() => document.getElementById('series-status').textContent !== '',
+                               { polling: 100, timeout: 120 * 1000 });
+    await page.mouse.move(1916, 1076);
+    await page.screenshot({ path: `${name}.png` });
+    await page.keyboard.press('Escape');
+    await page.evaluate(() => document.getElementById('plot-item').click());
+    await page.waitForFunction(() => document.getElementById('plot').complete);
+    await (await page.$('#measurements')).screenshot({ path: `${name}-measurements.png` });
+  });
+  return `${name}.png`;
+}
+
 const [first, ...rest] = process.argv.slice(2);
 let path;
-if (first === '--traced') {
+if (first === '--graham') {
+  path = await graham(rest[0] ?? 'page-graham', rest[1] ?? 'pl');
+} else if (first === '--traced') {
   path = rest[0] ?? 'page-traced.png';
   await traced(path, rest[1] ?? 'pl');
 } else if (first === '--measurements') {
