@@ -192,42 +192,42 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Gases</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="52"/>
+        <location filename="../src/text/program_texts.h" line="54"/>
         <source>Gazy</source>
         <translation>Gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="53"/>
+        <location filename="../src/text/program_texts.h" line="55"/>
         <source>Gaz czerwony, w lewej połowie</source>
         <translation>Red gas, in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="54"/>
+        <location filename="../src/text/program_texts.h" line="56"/>
         <source>Gaz żółty, w prawej połowie</source>
         <translation>Yellow gas, in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="56"/>
+        <location filename="../src/text/program_texts.h" line="58"/>
         <source>%1 – %2, %3 u</source>
         <translation>%1 – %2, %3 u</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="57"/>
+        <location filename="../src/text/program_texts.h" line="59"/>
         <source>hel</source>
         <translation>helium</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="58"/>
+        <location filename="../src/text/program_texts.h" line="60"/>
         <source>amoniak</source>
         <translation>ammonia</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="59"/>
+        <location filename="../src/text/program_texts.h" line="61"/>
         <source>chlorowodór</source>
         <translation>hydrogen chloride</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="60"/>
+        <location filename="../src/text/program_texts.h" line="62"/>
         <source>argon</source>
         <translation>argon</translation>
     </message>
@@ -235,7 +235,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="287"/>
+        <location filename="../src/text/program_texts.h" line="289"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -243,7 +243,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="373"/>
+        <location filename="../src/text/program_texts.h" line="375"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>English</translation>
@@ -252,449 +252,449 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="109"/>
+        <location filename="../src/text/program_texts.h" line="111"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="110"/>
+        <location filename="../src/text/program_texts.h" line="112"/>
         <source>Wykres mieszania</source>
         <translation>Mixing plot</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="111"/>
+        <location filename="../src/text/program_texts.h" line="113"/>
         <source>Zapisz pomiary…</source>
         <translation>Save measurements…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="113"/>
+        <location filename="../src/text/program_texts.h" line="115"/>
         <source>Seria pomiarów…</source>
         <extracomment>the command, and without its dots the title of its window, that runs a series of runs</extracomment>
         <translation>Series of runs…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="117"/>
         <source>Liczba przebiegów:</source>
         <extracomment>the number of runs of a series, 1 to 100</extracomment>
         <translation>Number of runs:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="117"/>
+        <location filename="../src/text/program_texts.h" line="119"/>
         <source>Przebiegi z obecnymi ustawieniami i kolejnymi ziarnami od %1, każdy aż udział czerwonego gazu w lewej połowie spadnie do 50 %, liczone bez rysowania. Wyniki trafiają do tabeli „Serie pomiarów” w oknie Wykres mieszania, a przebiegi do zapisanych pomiarów.</source>
         <translation>Runs with the current settings and consecutive seeds from %1, each until the red gas&apos;s share of the left half falls to 50 %, computed without drawing. The results go into the table &quot;Series of runs&quot; in the Mixing plot window, and the runs into the saved measurements.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="122"/>
+        <location filename="../src/text/program_texts.h" line="124"/>
         <source>Rozpocznij</source>
         <translation>Begin</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="123"/>
+        <location filename="../src/text/program_texts.h" line="125"/>
         <source>Zatrzymaj</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="126"/>
         <source>Postęp serii</source>
         <translation>Progress of the series</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="126"/>
+        <location filename="../src/text/program_texts.h" line="128"/>
         <source>%1 z %2 przebiegów</source>
         <translation>%1 of %2 runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="129"/>
+        <location filename="../src/text/program_texts.h" line="131"/>
         <source>Seria %1 gotowa: %2 przebiegów w tabeli „Serie pomiarów”.</source>
         <translation>Series %1 done: %2 runs in the table &quot;Series of runs&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="132"/>
+        <location filename="../src/text/program_texts.h" line="134"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Repeat this experiment</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="136"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>The program started with this command starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="139"/>
+        <location filename="../src/text/program_texts.h" line="141"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>The page opened at this address starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="143"/>
+        <location filename="../src/text/program_texts.h" line="145"/>
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="145"/>
+        <location filename="../src/text/program_texts.h" line="147"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Copied.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="146"/>
+        <location filename="../src/text/program_texts.h" line="148"/>
         <source>Pomiary mieszania</source>
         <translation>Mixing measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="149"/>
         <source>Zapisz wykres…</source>
         <translation>Save plot…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="148"/>
+        <location filename="../src/text/program_texts.h" line="150"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="155"/>
         <source>Wykres mieszania gazów</source>
         <translation>Plot of the mixing of the gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="154"/>
-        <location filename="../src/text/program_texts.h" line="221"/>
+        <location filename="../src/text/program_texts.h" line="156"/>
+        <location filename="../src/text/program_texts.h" line="223"/>
         <source>czas [s]</source>
         <translation>time [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="156"/>
+        <location filename="../src/text/program_texts.h" line="158"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>share of the red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="157"/>
+        <location filename="../src/text/program_texts.h" line="159"/>
         <source>pełne wymieszanie</source>
         <translation>complete mixing</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="159"/>
+        <location filename="../src/text/program_texts.h" line="161"/>
         <source>lżejszy gaz</source>
         <extracomment>the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters</extracomment>
         <translation>lighter gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="163"/>
         <source>cięższy gaz</source>
         <extracomment>the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters</extracomment>
         <translation>heavier gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>w drugiej połowie [% gazu]</source>
         <extracomment>under kLighterAcross and kHeavierAcross: the share of that gas&apos;s molecules in the half it did not start in; ~24 characters</extracomment>
         <translation>in the other half [% of gas]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="167"/>
+        <location filename="../src/text/program_texts.h" line="169"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>run %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="169"/>
+        <location filename="../src/text/program_texts.h" line="171"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>No measurements yet: the Start command begins a run.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="173"/>
+        <location filename="../src/text/program_texts.h" line="175"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Run %1 (T = %2, %3, seed %5) lasted %4 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="176"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>The red gas&apos;s share fell to %1 % after %2 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="179"/>
+        <location filename="../src/text/program_texts.h" line="181"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>The red gas&apos;s share did not fall to %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="181"/>
+        <location filename="../src/text/program_texts.h" line="183"/>
         <source>Gazy: %1.</source>
         <translation>Gases: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="184"/>
+        <location filename="../src/text/program_texts.h" line="186"/>
         <source>Przejścia lżejszego gazu do przejść cięższego w pierwszych %1 s: %2, z prawa Grahama %3.</source>
         <translation>Crossings of the lighter gas over those of the heavier in the first %1 s: %2, by Graham&apos;s law %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="188"/>
+        <location filename="../src/text/program_texts.h" line="190"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>The run&apos;s record ended after 30 minutes.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="190"/>
+        <location filename="../src/text/program_texts.h" line="192"/>
         <source>Czasy mieszania</source>
         <translation>Mixing times</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="191"/>
+        <location filename="../src/text/program_texts.h" line="193"/>
         <source>Przebieg</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="192"/>
+        <location filename="../src/text/program_texts.h" line="194"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="193"/>
+        <location filename="../src/text/program_texts.h" line="195"/>
         <source>Cząstki</source>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="194"/>
+        <location filename="../src/text/program_texts.h" line="196"/>
         <source>Ziarno</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="197"/>
         <source>Czas trwania [s]</source>
         <translation>Duration [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="197"/>
+        <location filename="../src/text/program_texts.h" line="199"/>
         <source>Do %1 % [s]</source>
         <translation>To %1 % [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="198"/>
+        <location filename="../src/text/program_texts.h" line="200"/>
         <source>Gazy</source>
         <translation>Gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="201"/>
+        <location filename="../src/text/program_texts.h" line="203"/>
         <source>Przejścia lekki/ciężki do %1 s</source>
         <translation>Crossings light/heavy to %1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="202"/>
+        <location filename="../src/text/program_texts.h" line="204"/>
         <source>√(m ciężki/m lekki)</source>
         <translation>√(m heavy/m light)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="203"/>
+        <location filename="../src/text/program_texts.h" line="205"/>
         <source>Serie pomiarów</source>
         <translation>Series of runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="204"/>
+        <location filename="../src/text/program_texts.h" line="206"/>
         <source>Seria</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="206"/>
+        <location filename="../src/text/program_texts.h" line="208"/>
         <source>Ziarna</source>
         <extracomment>the first and the last seed of a series&apos; runs</extracomment>
         <translation>Seeds</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="207"/>
+        <location filename="../src/text/program_texts.h" line="209"/>
         <source>Przebiegi</source>
         <translation>Runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="209"/>
+        <location filename="../src/text/program_texts.h" line="211"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="212"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="213"/>
+        <location filename="../src/text/program_texts.h" line="215"/>
         <source>temperatura</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="214"/>
+        <location filename="../src/text/program_texts.h" line="216"/>
         <source>cząstki</source>
         <translation>particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="215"/>
+        <location filename="../src/text/program_texts.h" line="217"/>
         <source>ziarno</source>
         <translation>seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="217"/>
+        <location filename="../src/text/program_texts.h" line="219"/>
         <source>gaz czerwony</source>
         <extracomment>the gas&apos;s formula as the command line writes it, &quot;NH3&quot;</extracomment>
         <translation>red gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="219"/>
+        <location filename="../src/text/program_texts.h" line="221"/>
         <source>gaz żółty</source>
         <extracomment>the gas&apos;s formula as the command line writes it, &quot;NH3&quot;</extracomment>
         <translation>yellow gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="220"/>
+        <location filename="../src/text/program_texts.h" line="222"/>
         <source>takt</source>
         <translation>tick</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="223"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="225"/>
+        <location filename="../src/text/program_texts.h" line="227"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>yellow gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>red particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="229"/>
+        <location filename="../src/text/program_texts.h" line="231"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>yellow particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="231"/>
+        <location filename="../src/text/program_texts.h" line="233"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>red particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="233"/>
+        <location filename="../src/text/program_texts.h" line="235"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>yellow particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="234"/>
+        <location filename="../src/text/program_texts.h" line="236"/>
         <source>śledzona cząsteczka</source>
         <translation>traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="235"/>
+        <location filename="../src/text/program_texts.h" line="237"/>
         <source>x śledzonej [px]</source>
         <translation>x of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="236"/>
+        <location filename="../src/text/program_texts.h" line="238"/>
         <source>y śledzonej [px]</source>
         <translation>y of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="238"/>
+        <location filename="../src/text/program_texts.h" line="240"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>traced: collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="240"/>
+        <location filename="../src/text/program_texts.h" line="242"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>traced: collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="242"/>
+        <location filename="../src/text/program_texts.h" line="244"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>mixing-measurements-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="244"/>
+        <location filename="../src/text/program_texts.h" line="246"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>mixing-plot-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="246"/>
+        <location filename="../src/text/program_texts.h" line="248"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>The file %1 could not be saved: %2. The measurements stay in the program; save them somewhere else.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="251"/>
+        <location filename="../src/text/program_texts.h" line="253"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="253"/>
+        <location filename="../src/text/program_texts.h" line="255"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>No molecule is traced: click a molecule in the vessel or choose View → Traced molecule.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="257"/>
+        <location filename="../src/text/program_texts.h" line="259"/>
         <source>Cząsteczka</source>
         <translation>Molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="259"/>
+        <location filename="../src/text/program_texts.h" line="261"/>
         <source>czerwona nr %1</source>
         <translation>red, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="261"/>
+        <location filename="../src/text/program_texts.h" line="263"/>
         <source>żółta nr %1</source>
         <translation>yellow, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="262"/>
+        <location filename="../src/text/program_texts.h" line="264"/>
         <source>Czas od wybrania</source>
         <translation>Time since picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="263"/>
+        <location filename="../src/text/program_texts.h" line="265"/>
         <source>Przebyta droga</source>
         <translation>Distance travelled</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="265"/>
+        <location filename="../src/text/program_texts.h" line="267"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="267"/>
+        <location filename="../src/text/program_texts.h" line="269"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="269"/>
+        <location filename="../src/text/program_texts.h" line="271"/>
         <source>Średnia droga swobodna</source>
         <translation>Mean free path</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="271"/>
+        <location filename="../src/text/program_texts.h" line="273"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Straight-line distance from where it was picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="274"/>
+        <location filename="../src/text/program_texts.h" line="276"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Mean free path from theory, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="276"/>
+        <location filename="../src/text/program_texts.h" line="278"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="278"/>
+        <location filename="../src/text/program_texts.h" line="280"/>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="282"/>
+        <location filename="../src/text/program_texts.h" line="284"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 px (n = %2 molecules/px², d = %3 px)</translation>
     </message>
@@ -702,52 +702,52 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="379"/>
+        <location filename="../src/text/program_texts.h" line="381"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="380"/>
+        <location filename="../src/text/program_texts.h" line="382"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="382"/>
+        <location filename="../src/text/program_texts.h" line="384"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>The measurements are lost when the program starts again. Save them first:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="384"/>
+        <location filename="../src/text/program_texts.h" line="386"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to %2 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="390"/>
+        <location filename="../src/text/program_texts.h" line="392"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>The temperature “%1” in the page&apos;s address was not used: a temperature is a whole number from %2 to %3 written in digits only. This experiment starts at the temperature %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="396"/>
+        <location filename="../src/text/program_texts.h" line="398"/>
         <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
         <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2. This experiment starts with %3 particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="402"/>
+        <location filename="../src/text/program_texts.h" line="404"/>
         <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
         <translation>The gas “%1” in the page&apos;s address was not used: it can be one of %2. This experiment fills that half of the vessel with %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="409"/>
+        <location filename="../src/text/program_texts.h" line="411"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="411"/>
+        <location filename="../src/text/program_texts.h" line="413"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="413"/>
+        <location filename="../src/text/program_texts.h" line="415"/>
         <source>Języki programu</source>
         <translation>The program&apos;s languages</translation>
     </message>
@@ -755,7 +755,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="416"/>
+        <location filename="../src/text/program_texts.h" line="418"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -866,22 +866,27 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>Share of the yellow gas in the left half of the vessel</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="42"/>
+        <location filename="../src/text/program_texts.h" line="41"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="44"/>
         <source>Od Tmin równej %1 do Tmax równej %2</source>
         <translation>From Tmin of %1 to Tmax of %2</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="44"/>
+        <location filename="../src/text/program_texts.h" line="46"/>
         <source>%1 cząstek</source>
         <translation>%1 particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="46"/>
+        <location filename="../src/text/program_texts.h" line="48"/>
         <source>%1 cząstki</source>
         <translation>%1 particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="47"/>
+        <location filename="../src/text/program_texts.h" line="49"/>
         <source>Czas</source>
         <translation>Time</translation>
     </message>
@@ -891,7 +896,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="406"/>
+        <location filename="../src/app/unit1.cpp" line="412"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -899,7 +904,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="297"/>
+        <location filename="../src/text/program_texts.h" line="299"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -923,17 +928,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="292"/>
+        <location filename="../src/text/program_texts.h" line="294"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="293"/>
+        <location filename="../src/text/program_texts.h" line="295"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="308"/>
+        <location filename="../src/text/program_texts.h" line="310"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -941,57 +946,57 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="313"/>
+        <location filename="../src/text/program_texts.h" line="315"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="316"/>
+        <location filename="../src/text/program_texts.h" line="318"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="314"/>
+        <location filename="../src/text/program_texts.h" line="316"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="317"/>
+        <location filename="../src/text/program_texts.h" line="319"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="326"/>
+        <location filename="../src/text/program_texts.h" line="328"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="331"/>
+        <location filename="../src/text/program_texts.h" line="333"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="341"/>
+        <location filename="../src/text/program_texts.h" line="343"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="345"/>
+        <location filename="../src/text/program_texts.h" line="347"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="355"/>
+        <location filename="../src/text/program_texts.h" line="357"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="364"/>
+        <location filename="../src/text/program_texts.h" line="366"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
@@ -1000,22 +1005,22 @@ arising from its use.</translation>
 <context>
     <name>View</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="65"/>
+        <location filename="../src/text/program_texts.h" line="67"/>
         <source>Widok</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="66"/>
+        <location filename="../src/text/program_texts.h" line="68"/>
         <source>Zwolnione tempo</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="67"/>
+        <location filename="../src/text/program_texts.h" line="69"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="69"/>
+        <location filename="../src/text/program_texts.h" line="71"/>
         <source>Następna cząsteczka</source>
         <extracomment>a command given by its key alone: the traced molecule moves on to the next one</extracomment>
         <translation>Next molecule</translation>
@@ -1024,57 +1029,57 @@ arising from its use.</translation>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="75"/>
+        <location filename="../src/text/program_texts.h" line="77"/>
         <source>Przegroda usunięta.</source>
         <translation>Partition removed.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="77"/>
+        <location filename="../src/text/program_texts.h" line="79"/>
         <source>Przegroda stoi.</source>
         <translation>Partition in place.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="79"/>
+        <location filename="../src/text/program_texts.h" line="81"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>Left half: red %1, yellow %2. Right half: red %3, yellow %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="83"/>
+        <location filename="../src/text/program_texts.h" line="85"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>The largest group of particles, %1, has a speed of about %2; the curve peaks at a speed of about %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="87"/>
+        <location filename="../src/text/program_texts.h" line="89"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="90"/>
+        <location filename="../src/text/program_texts.h" line="92"/>
         <source>Średnia prędkość czerwonych: %1, żółtych: %2.</source>
         <translation>Mean speed of the red: %1, of the yellow: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="93"/>
+        <location filename="../src/text/program_texts.h" line="95"/>
         <source>Gaz czerwony: %1. Gaz żółty: %2.</source>
         <translation>Red gas: %1. Yellow gas: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="97"/>
+        <location filename="../src/text/program_texts.h" line="99"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Traced molecule: %1, %2; collisions with molecules: %3, with walls: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="99"/>
+        <location filename="../src/text/program_texts.h" line="101"/>
         <source>w lewej połowie</source>
         <translation>in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="100"/>
+        <location filename="../src/text/program_texts.h" line="102"/>
         <source>w prawej połowie</source>
         <translation>in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="103"/>
+        <location filename="../src/text/program_texts.h" line="105"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Faster than %1, off the chart: %2.</translation>
     </message>
@@ -1082,7 +1087,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="320"/>
+        <location filename="../src/text/program_texts.h" line="322"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

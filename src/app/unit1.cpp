@@ -226,8 +226,6 @@ void TForm1::describeControls() {
   StaticText1->setBuddy(rys2);
   tlo1->setDecoration(true);
   tlo2->setDecoration(true);
-  Gauge1->setAccessibleName(translated(kRedGaugeName));
-  Gauge2->setAccessibleName(translated(kYellowGaugeName));
   StaticText2->setBuddy(suwakt);
   suwakt->setAccessibleDescription(
       translated(kTemperatureRange).arg(suwakt->minimum()).arg(suwakt->maximum()));
@@ -280,6 +278,14 @@ void TForm1::showRunState() {
       gas_actions_[which][place]->setEnabled(on.settings);
       gas_actions_[which][place]->setChecked(static_cast<int>(place) == chosen);
     }
+  }
+  // each gauge named with its gas, set anew only when that changes
+  const QtCatalog catalog;
+  for (const auto& [gauge, which] :
+       {std::pair{Gauge1, gas::Gas::kRed}, {Gauge2, gas::Gas::kYellow}}) {
+    const QString name =
+        QString::fromStdString(run::gauge_name(which, session_.species(which), catalog));
+    if (gauge->accessibleName() != name) gauge->setAccessibleName(name);
   }
   Timer1->setEnabled(on.animation);
   Timer2->setEnabled(on.clock);

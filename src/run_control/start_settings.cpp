@@ -78,6 +78,14 @@ std::string gas_formula_text(int place) {
   return formula;
 }
 
+std::string gauge_name(gas::Gas which, int species, const text::Catalog& catalog) {
+  using namespace text::main_window;
+  const std::string name =
+      catalog.translate(which == gas::Gas::kRed ? kRedGaugeName : kYellowGaugeName);
+  if (species == 0) return name;
+  return text::arg(catalog.translate(kGaugeGas), {name, gas_formula_text(species)});
+}
+
 std::string gas_pair_text(int red, int yellow) {
   return gas_formula_text(red) + '/' + gas_formula_text(yellow);
 }

@@ -80,6 +80,10 @@ std::string gas_pair_text(int red, int yellow);
 /// with subscripts, its name and its molar mass, "NH₃ – amoniak, 17 u".
 std::string gas_item_text(int place, const text::Catalog& catalog);
 
+/// The name of the gauge of `which` gas, whose place in gas::kSpecies is `species`, in
+/// `catalog`'s language: with the gas's formula where it is not helium, the model's own.
+std::string gauge_name(gas::Gas which, int species, const text::Catalog& catalog);
+
 /// The place in gas::kSpecies of the gas whose formula is `text`, as the list writes it ("NH3").
 std::optional<int> parse_gas(std::string_view text);
 

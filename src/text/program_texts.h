@@ -37,6 +37,8 @@ inline constexpr Translatable kRedGaugeName =
     TRANSLATABLE("TForm1", "Udział czerwonego gazu w lewej połowie naczynia");
 inline constexpr Translatable kYellowGaugeName =
     TRANSLATABLE("TForm1", "Udział żółtego gazu w lewej połowie naczynia");
+/// %1: a gauge's name; %2: the formula of the gas it shows, where not helium: "NH₃"
+inline constexpr Translatable kGaugeGas = TRANSLATABLE("TForm1", "%1 (%2)");
 /// %1, %2: the lowest and the highest temperature setting
 inline constexpr Translatable kTemperatureRange =
     TRANSLATABLE("TForm1", "Od Tmin równej %1 do Tmax równej %2");

@@ -55,6 +55,7 @@ const core = (function () {
       return found;
     },
     clockText: function () { return fromCore(Module._merenka_clock_text()); },
+    gaugeName: function (which) { return fromCore(Module._merenka_gauge_name(which)); },
     datedText: function (name, year, month, day) {
       return fromCore(Module.ccall('merenka_dated_text', 'number',
                                    ['string', 'number', 'number', 'number'],

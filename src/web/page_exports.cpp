@@ -292,6 +292,13 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_spreadsheet_part(int part) {
       measuring::spreadsheet_rows(*runs[static_cast<std::size_t>(part) - 1], catalog, gases));
 }
 
+/// The name of the gauge of gas `which` (0 red, 1 yellow) with its gas (see run::gauge_name).
+EMSCRIPTEN_KEEPALIVE const char* merenka_gauge_name(int which) {
+  if (!experiment) return give("");
+  const gas::Gas gas = which == 0 ? gas::Gas::kRed : gas::Gas::kYellow;
+  return give(run::gauge_name(gas, experiment->session.species(gas), catalog));
+}
+
 /// The clock's caption, "t=" and its whole seconds.
 EMSCRIPTEN_KEEPALIVE const char* merenka_clock_text() {
   if (!experiment) return give("");

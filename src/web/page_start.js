@@ -154,6 +154,10 @@
       particles.disabled = !settings;
       temperature.value = core.state(numbers.state.temperature);
       radios[core.state(numbers.state.particleChoice)].checked = true;
+      gauges.forEach(function (gauge, i) {
+        const name = core.gaugeName(i);
+        if (gauge.getAttribute('aria-label') !== name) gauge.setAttribute('aria-label', name);
+      });
       byId('clock').textContent = core.clockText();
     }
 

@@ -59,8 +59,6 @@ constexpr Named<Translatable> kTexts[] = {
     {"tmax", main_window::kTmax},
     {"particlesCaption", main_window::kParticlesCaption},
     {"vesselName", main_window::kVesselName},
-    {"redGaugeName", main_window::kRedGaugeName},
-    {"yellowGaugeName", main_window::kYellowGaugeName},
     {"temperatureRange", main_window::kTemperatureRange},
     {"clockName", main_window::kClockName},
     {"ok", info_window::kOk},

@@ -121,6 +121,12 @@ TEST(Molecules, TheGasesMenuChoosesEachHalfsGasBeforeStart) {
             (run::StartSettings{.seed = 5, .temperature = 4, .red = 1, .yellow = 2}));
   EXPECT_TRUE(radios[1]->isChecked());
   EXPECT_FALSE(radios[0]->isChecked());
+  // each gauge says its gas to a screen reader; helium's says none, as it always did
+  EXPECT_EQ(form.Gauge1->accessibleName(), "Udział czerwonego gazu w lewej połowie naczynia (NH₃)");
+  EXPECT_EQ(form.Gauge2->accessibleName(), "Udział żółtego gazu w lewej połowie naczynia (HCl)");
+  radios[4]->trigger();
+  EXPECT_EQ(form.Gauge2->accessibleName(), "Udział żółtego gazu w lewej połowie naczynia");
+  radios[6]->trigger();
   form.Start1->trigger();
   for (QAction* item : radios) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
   form.Pauza1->trigger();

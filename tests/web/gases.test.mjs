@@ -30,6 +30,9 @@ test('the Gazy menu chooses each half\'s gas before Start', async () => {
     const ammonia = await page.$('#gases-0-1-item');
     assert.equal((await spoken(page, ammonia)).checked, true);
     await page.keyboard.press('Escape');
+    // each gauge says its gas to a screen reader
+    await mustFind(page, 'progressbar', 'Udział czerwonego gazu w lewej połowie naczynia (NH₃)');
+    await mustFind(page, 'progressbar', 'Udział żółtego gazu w lewej połowie naczynia (HCl)');
     // handed on with the run
     await (await mustFind(page, 'menuitem', 'Pomiary')).click();
     await (await mustFind(page, 'menuitem', 'Powtórz to doświadczenie')).click();
