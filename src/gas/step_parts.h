@@ -114,7 +114,10 @@ void step(SimulationState& state, const double (&masses)[2], Collided&& collided
     for (int j = i + 1; j <= n; ++j) {
       dx = particles[j].x - particles[i].x;
       dy = particles[j].y - particles[i].y;
-      if (dx * dx + dy * dy <= contact && collide(state, i, j, mass(i), mass(j))) collided(i, j);
+      // a contact is rare: the loop runs straight through the pairs that do not touch
+      if (dx * dx + dy * dy <= contact) [[unlikely]] {
+        if (collide(state, i, j, mass(i), mass(j))) collided(i, j);
+      }
     }
   }
   if (n > 1) state.dist = std::sqrt(dx * dx + dy * dy);
