@@ -82,10 +82,9 @@ int graham(const QString& name) {
   measurements->resize(measurements->SeriesTable->horizontalHeader()->length() + 40,
                        measurements->height());
   bool saved = true;
-  for (const auto& [widget, suffix] :
-       {std::pair<QWidget*, QString>{&window, QString()},
-        {measurements, QStringLiteral("-measurements")},
-        {series, QStringLiteral("-series")}}) {
+  for (const auto& [widget, suffix] : {std::pair<QWidget*, QString>{&window, QString()},
+                                       {measurements, QStringLiteral("-measurements")},
+                                       {series, QStringLiteral("-series")}}) {
     const QString path = name + suffix + QStringLiteral(".png");
     if (widget->grab().save(path, "PNG")) continue;
     std::fprintf(stderr, "make-screenshot: could not write %s\n", qPrintable(path));
