@@ -17,9 +17,9 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wine
   # the sources of the locales the English and Polish manual pages are made in
   locales
-  # the page: built by emscripten, tested by node's test runner in the three engines: chromium,
-  # firefox-esr and WebKitGTK through its WebDriver server
-  emscripten chromium firefox-esr webkit2gtk-driver
+  # the page: built by emscripten, its script shortened by terser, tested by node's test runner
+  # in the three engines: chromium, firefox-esr and WebKitGTK through its WebDriver server
+  emscripten node-terser chromium firefox-esr webkit2gtk-driver
 )
 missing=()
 for package in "${packages[@]}"; do

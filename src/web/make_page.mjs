@@ -7,6 +7,7 @@
 //   node make_page.mjs OUTPUT.html page.html PROGRAM.js PROGRAM.wasm STYLES.js BANNER.jpg
 //                      merenka_en.ts ...
 import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -90,10 +91,15 @@ const data = {
 const variables = (values) => Object.entries(values)
   .map(([name, value]) => `var ${name} = ${literal(value)};`).join('\n');
 const wasmData = { PAGE_WASM: packed(programWasm) };
+// the program's script with its local names shortened by Debian's terser (found through
+// NODE_PATH): a sixth of the page smaller; nothing else is changed, and the names the scripts
+// share stay as written
+const { minify } = createRequire(import.meta.url)('terser');
+const shortened = await minify(readFileSync(program, 'utf8'), { compress: false, mangle: true });
 const scripts = {
   '{{{ PROGRAM }}}': [variables(wasmData), readFileSync(join(here, 'inflate.js'), 'utf8'),
                       readFileSync(join(here, 'page_program.js'), 'utf8')],
-  '{{{ SCRIPT }}}': [variables(data), readFileSync(program, 'utf8')],
+  '{{{ SCRIPT }}}': [variables(data), shortened.code],
 };
 const elements = {
   '{{{ STYLES }}}': `<style>\n${execFileSync(process.execPath, [styles], { encoding: 'utf8' })}</style>`,
