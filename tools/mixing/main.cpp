@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "report.h"
 #include "run_control/start_settings.h"
 #include "run_record.h"
+#include "sound_file.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ constexpr const char* kUsage =
     "                  unless --ticks\n"
     "  --graham K      Graham's law at T = 4 instead: NH3/HCl and He/Ar, seeds 1..K,\n"
     "                  1818 ticks (60 s) unless --ticks\n"
+    "       merenka-mixing --sound FILE.wav [--seed N] [--temperature T] [--particles 76|152]\n"
+    "                      [--red GAS] [--yellow GAS] [--seconds S]\n"
+    "  --sound         the sound of that run (seed 1 and the program's settings unless\n"
+    "                  given), Start at once, its first S seconds (default 30) as WAV\n"
     "The run of count n at temperature T with index r uses the seed\n"
     "S + 1000003 (10 n + T) + r.\n";
 
@@ -82,6 +88,21 @@ std::uint64_t seed_of(const Options& options, int n_particles, int temperature, 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--sound") {
+    const std::optional<mixing::SoundRequest> request =
+        mixing::parse_sound(std::vector<std::string>(argv + 2, argv + argc));
+    if (!request) {
+      std::cerr << kUsage;
+      return 2;
+    }
+    std::ofstream file(request->path, std::ios::binary);
+    file << mixing::wav_file(mixing::run_sound(request->settings, request->seconds));
+    if (!file.flush()) {
+      std::cerr << "merenka-mixing: could not write " << request->path << "\n";
+      return 1;
+    }
+    return 0;
+  }
   Options options;
   if (!parse(argc, argv, options)) {
     std::cerr << kUsage;

@@ -1,0 +1,93 @@
+#include "sound_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "run_control/run_control.h"
+#include "sound/mixing_sound.h"
+
+namespace mixing {
+
+std::optional<SoundRequest> parse_sound(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() % 2 == 0) return std::nullopt;
+  SoundRequest request;
+  request.path = args[0];
+  for (std::size_t k = 1; k + 1 < args.size(); k += 2) {
+    const std::string& name = args[k];
+    const std::string& value = args[k + 1];
+    if (name == "--seed") {
+      request.settings.seed = run::parse_seed(value);
+      if (!request.settings.seed) return std::nullopt;
+    } else if (name == "--temperature") {
+      const std::optional<int> temperature = run::parse_temperature(value);
+      if (!temperature) return std::nullopt;
+      request.settings.temperature = *temperature;
+    } else if (name == "--particles") {
+      const std::optional<int> choice = run::parse_particles(value);
+      if (!choice) return std::nullopt;
+      request.settings.particle_choice = *choice;
+    } else if (name == "--red" || name == "--yellow") {
+      const std::optional<int> place = run::parse_gas(value);
+      if (!place) return std::nullopt;
+      (name == "--red" ? request.settings.red : request.settings.yellow) = *place;
+    } else if (name == "--seconds") {
+      const std::optional<std::uint32_t> seconds = run::parse_seed(value);
+      if (!seconds || *seconds < 1 || *seconds > 1800) return std::nullopt;
+      request.seconds = static_cast<int>(*seconds);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return request;
+}
+
+std::vector<float> run_sound(const run::StartSettings& settings, int seconds) {
+  gas::SimulationState state;
+  run::RunControl control(state, settings);
+  control.Run(run::Command::kStart);
+  sound::MixingSound sound;
+  const int ticks = seconds * 1000 / run::kTickInterval;
+  std::vector<float> samples(static_cast<std::size_t>(2 * sound::kTickSamples) *
+                             static_cast<std::size_t>(ticks));
+  for (int tick = 0; tick < ticks; ++tick) {
+    sound.Follow(state);
+    sound.Render(samples.data() + static_cast<std::size_t>(2 * sound::kTickSamples) *
+                                      static_cast<std::size_t>(tick),
+                 sound::kTickSamples);
+    control.AnimationTick();
+  }
+  return samples;
+}
+
+namespace {
+
+void little_endian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+}  // namespace
+
+std::string wav_file(const std::vector<float>& samples) {
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string out = "RIFF";
+  little_endian(out, 36 + data_bytes, 4);
+  out += "WAVEfmt ";
+  little_endian(out, 16, 4);                      // the format's size
+  little_endian(out, 1, 2);                       // PCM
+  little_endian(out, 2, 2);                       // two channels
+  little_endian(out, sound::kSampleRate, 4);      // samples a second
+  little_endian(out, sound::kSampleRate * 4, 4);  // bytes a second
+  little_endian(out, 4, 2);                       // bytes a frame
+  little_endian(out, 16, 2);                      // bits a sample
+  out += "data";
+  little_endian(out, data_bytes, 4);
+  for (const float sample : samples) {
+    const double scaled =
+        std::nearbyint(std::clamp(static_cast<double>(sample), -1.0, 1.0) * 32767);
+    little_endian(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled)), 2);
+  }
+  return out;
+}
+
+}  // namespace mixing
