@@ -2,6 +2,7 @@
 // the two gases with the places each holds in the particle table, the red gas first.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "gas/model.h"
@@ -29,6 +30,11 @@ struct Species {
 /// step was made for. Ammonia and hydrogen chloride are the classroom's pair for Graham's law;
 /// helium and argon differ tenfold.
 inline constexpr Species kSpecies[] = {{"He", 4.0}, {"NH3", 17.0}, {"HCl", 36.5}, {"Ar", 39.9}};
+
+/// The molar mass of the gas at `place` of kSpecies.
+constexpr double molar_mass(int place) {
+  return kSpecies[static_cast<std::size_t>(place)].molar_mass;
+}
 
 /// A gas of the vessel.
 enum class Gas { kRed, kYellow };

@@ -41,9 +41,7 @@ void poczatek(SimulationState& state, int radion_item_index, int suwakt_position
 }
 
 Masses masses_of(int red, int yellow) {
-  const auto relative = [](int species) {
-    return kSpecies[static_cast<std::size_t>(species)].molar_mass / kSpecies[0].molar_mass;
-  };
+  const auto relative = [](int species) { return molar_mass(species) / molar_mass(0); };
   return {relative(red), relative(yellow)};
 }
 

@@ -12,17 +12,12 @@ namespace measuring {
 
 namespace {
 
-double molar_mass(int place) { return gas::kSpecies[static_cast<std::size_t>(place)].molar_mass; }
-
 // Graham's law: the root of the heavier gas's molar mass over the lighter's
 double graham_ratio(const RunRecord& run) {
-  const double red = molar_mass(run.settings.red), yellow = molar_mass(run.settings.yellow);
+  const double red = gas::molar_mass(run.settings.red);
+  const double yellow = gas::molar_mass(run.settings.yellow);
   return std::sqrt(std::max(red, yellow) / std::min(red, yellow));
 }
-
-}  // namespace
-
-namespace {
 
 // the lighter gas's molecules in the other half and the heavier's, each summed over the run's
 // ticks up to kCrossingSeconds; none for a run of equal masses or one not yet that long

@@ -33,19 +33,13 @@ int RunRecord::across(gas::Gas which, int tick) const {
   return which == gas::Gas::kRed ? per_gas() - record.red_left : record.yellow_left;
 }
 
-namespace {
-
-double molar_mass(int place) { return gas::kSpecies[static_cast<std::size_t>(place)].molar_mass; }
-
-}  // namespace
-
 bool unequal_masses(const RunSettings& settings) {
-  return molar_mass(settings.red) != molar_mass(settings.yellow);
+  return gas::molar_mass(settings.red) != gas::molar_mass(settings.yellow);
 }
 
 gas::Gas lighter_gas(const RunSettings& settings) {
-  return molar_mass(settings.red) < molar_mass(settings.yellow) ? gas::Gas::kRed
-                                                                : gas::Gas::kYellow;
+  return gas::molar_mass(settings.red) < gas::molar_mass(settings.yellow) ? gas::Gas::kRed
+                                                                          : gas::Gas::kYellow;
 }
 
 TracedTick RunRecord::traced_at(int tick) const {

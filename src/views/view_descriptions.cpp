@@ -20,8 +20,6 @@ int mean_speed_of(const gas::SimulationState& state, gas::Gas which) {
   return nearest(sum / (range.last - range.first + 1)).value_or(0);
 }
 
-double molar_mass(int place) { return gas::kSpecies[static_cast<std::size_t>(place)].molar_mass; }
-
 }  // namespace
 
 FrameFacts frame_facts(const gas::SimulationState& state, double curve_peak_speed, int red,
@@ -32,7 +30,7 @@ FrameFacts frame_facts(const gas::SimulationState& state, double curve_peak_spee
                    .traced = std::nullopt,
                    .red = red,
                    .yellow = yellow};
-  if (molar_mass(red) != molar_mass(yellow)) {
+  if (gas::molar_mass(red) != gas::molar_mass(yellow)) {
     facts.red_mean_speed = mean_speed_of(state, gas::Gas::kRed);
     facts.yellow_mean_speed = mean_speed_of(state, gas::Gas::kYellow);
   }
@@ -72,7 +70,7 @@ std::string speeds_description(const FrameFacts& facts, const text::Catalog& cat
                                     {number(speeds.fullest_count), number(speeds.fullest_speed),
                                      number(speeds.curve_peak_speed)});
   sentences += ' ' + text::arg(catalog.translate(kMeanSpeed), {number(speeds.mean_speed)});
-  if (molar_mass(facts.red) != molar_mass(facts.yellow)) {
+  if (gas::molar_mass(facts.red) != gas::molar_mass(facts.yellow)) {
     sentences += ' ' + text::arg(catalog.translate(kGasMeanSpeeds),
                                  {number(facts.red_mean_speed), number(facts.yellow_mean_speed)});
   }

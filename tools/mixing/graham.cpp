@@ -86,8 +86,7 @@ void print_graham(std::ostream& out, int seeds, int ticks) {
          "  energy: the mean kinetic energy a molecule in the last third of the run, light over\n"
          "  heavy, pooled over the seeds (equipartition gives 1).\n\n";
   for (const auto& [light, heavy] : {std::pair{1, 2}, std::pair{0, 3}}) {
-    const double theory = std::sqrt(gas::kSpecies[static_cast<std::size_t>(heavy)].molar_mass /
-                                    gas::kSpecies[static_cast<std::size_t>(light)].molar_mass);
+    const double theory = std::sqrt(gas::molar_mass(heavy) / gas::molar_mass(light));
     for (std::size_t choice = 0; choice < std::size(gas::kParticleCounts); ++choice) {
       out << gas::kSpecies[static_cast<std::size_t>(light)].formula << " / "
           << gas::kSpecies[static_cast<std::size_t>(heavy)].formula << ", "
