@@ -86,8 +86,7 @@ void SeriesWindow::sayDone() {
   Progress->setValue(static_cast<int>(done.runs.size()));
   Progress->setFormat(QString::fromStdString(
       measuring::series_count(static_cast<int>(done.runs.size()), done.asked, QtCatalog())));
-  Status->setText(
-      translated(kSeriesDone).arg(QString::number(done.number), QString::number(done.runs.size())));
+  Status->setText(QString::fromStdString(measuring::series_done(done, QtCatalog())));
 }
 
 void SeriesWindow::stop() {
