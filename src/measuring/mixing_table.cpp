@@ -40,9 +40,10 @@ double ratio(long light, long heavy) {
   return static_cast<double>(light) / static_cast<double>(heavy);
 }
 
-// "median [lower–upper]", each with `digits` decimals
-std::string quartile_text(const Quartiles& q, int digits, const text::Catalog& catalog) {
-  return decimal(q.median, digits, catalog) + " [" + decimal(q.lower, digits, catalog) + "–" +
+// "value [lower–upper]", the quartiles' spread beside a value, each with `digits` decimals
+std::string spread_text(double value, const Quartiles& q, int digits,
+                        const text::Catalog& catalog) {
+  return decimal(value, digits, catalog) + " [" + decimal(q.lower, digits, catalog) + "–" +
          decimal(q.upper, digits, catalog) + "]";
 }
 
@@ -115,13 +116,14 @@ MixingTable series_table(const Recording& recording, const text::Catalog& catalo
            std::to_string(first.seed) + "–" + std::to_string(series.runs.back().settings.seed),
            std::to_string(series.runs.size())};
     for (std::size_t i = 0; i < kThresholds.size(); ++i) {
-      row.push_back(figures.reached[i] > 0 ? quartile_text(figures.seconds[i], 1, catalog) : none);
+      row.push_back(figures.reached[i] > 0
+                        ? spread_text(figures.seconds[i].median, figures.seconds[i], 1, catalog)
+                        : none);
     }
     if (graham) {
-      row.push_back(figures.pooled_ratio ? decimal(*figures.pooled_ratio, 2, catalog) + " [" +
-                                               decimal(figures.ratios.lower, 2, catalog) + "–" +
-                                               decimal(figures.ratios.upper, 2, catalog) + "]"
-                                         : none);
+      row.push_back(figures.pooled_ratio
+                        ? spread_text(*figures.pooled_ratio, figures.ratios, 2, catalog)
+                        : none);
       row.push_back(unequal(series) ? decimal(figures.theory, 2, catalog) : none);
     }
   }
