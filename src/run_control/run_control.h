@@ -95,6 +95,8 @@ class RunControl {
   std::uint32_t seed() const { return seed_; }
   /// The place in gas::kSpecies of the gas `which` holds.
   int species(gas::Gas which) const { return which == gas::Gas::kRed ? red_ : yellow_; }
+  /// The gases' masses, relative to the model's own molecule.
+  const gas::Masses& masses() const { return masses_; }
   /// The settings that build the state again: its seed, the temperature, the particle count's
   /// choice and the gases.
   StartSettings settings() const;

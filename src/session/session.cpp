@@ -219,15 +219,15 @@ int Session::DrawFrame(double now) {
   const std::optional<views::TraceMark> mark =
       trace_ ? std::optional(trace_->mark(state)) : std::nullopt;
   views::box_view(state, face_, vessel_, mark ? &*mark : nullptr);
-  const int red = control_.species(gas::Gas::kRed), yellow = control_.species(gas::Gas::kYellow);
-  const gas::Masses masses = gas::masses_of(red, yellow);
+  const gas::Masses& masses = control_.masses();
   speed_view_.draw(state, face_, speeds_, masses);
   if (state.temperature != curve_temperature_ || masses != curve_masses_) {
     curve_temperature_ = state.temperature;
     curve_masses_ = masses;
     curve_peak_speed_ = views::curve_peak_speed(curve_temperature_, masses);
   }
-  facts_ = views::frame_facts(state, curve_peak_speed_, red, yellow);
+  facts_ = views::frame_facts(state, curve_peak_speed_, control_.species(gas::Gas::kRed),
+                              control_.species(gas::Gas::kYellow));
   if (trace_) facts_.traced = trace_->facts(control_.simulation());
   int changes = kFrameDrawn;
   if (descriptions_pending_ || now - described_ >= kDescriptionInterval) {
