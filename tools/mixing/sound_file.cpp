@@ -1,11 +1,10 @@
 #include "sound_file.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "run_control/run_control.h"
 #include "sound/mixing_sound.h"
+#include "sound/pcm.h"
 
 namespace mixing {
 
@@ -83,9 +82,7 @@ std::string wav_file(const std::vector<float>& samples) {
   out += "data";
   little_endian(out, data_bytes, 4);
   for (const float sample : samples) {
-    const double scaled =
-        std::nearbyint(std::clamp(static_cast<double>(sample), -1.0, 1.0) * 32767);
-    little_endian(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled)), 2);
+    little_endian(out, static_cast<std::uint16_t>(sound::pcm16(sample)), 2);
   }
   return out;
 }
