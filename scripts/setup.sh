@@ -15,6 +15,9 @@ packages=(
   # the tests of a screen reader's view over the real bus, and of a dark desktop style
   at-spi2-core dbus-daemon python3-pyatspi adwaita-qt6
   fonts-liberation fonts-dejavu-core fonts-wine
+  # the sound, played through Qt Multimedia; a real sound server for its tests, which record what
+  # it played and read its pitch with numpy
+  qt6-multimedia-dev pulseaudio pulseaudio-utils python3-numpy
   # the sources of the locales the English and Polish manual pages are made in
   locales
   # the page: built by emscripten, its script shortened by terser, tested by node's test runner

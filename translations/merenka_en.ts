@@ -66,18 +66,23 @@ chooses another. The window needs a graphical desktop.</translation>
         <translation>The yellow gas, in the right half of the vessel: GAS, one of: %1 (without this option, %2).</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="98"/>
+        <location filename="../src/app/command_line.cpp" line="97"/>
+        <source>Zaczyna z włączonym dźwiękiem (Widok → Dźwięk): każdy gaz ma swój ton, słyszany z tej strony, po której są jego cząsteczki, a zderzenia śledzonej cząsteczki stukają.</source>
+        <translation>Starts with the sound on (View → Sound): each gas has its own tone, heard from the side its molecules are on, and the traced molecule's collisions click.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="105"/>
         <source>Pokazuje program w języku o kodzie KOD zamiast w języku pulpitu; kody: %1.</source>
         <translation>Show the program in the language of CODE instead of the desktop&apos;s; the codes: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="103"/>
+        <location filename="../src/app/command_line.cpp" line="110"/>
         <source>KOD</source>
         <extracomment>the value of --language, as --help names it</extracomment>
         <translation>CODE</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="133"/>
+        <location filename="../src/app/command_line.cpp" line="141"/>
         <source>%1: %2
 Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
@@ -86,47 +91,47 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="140"/>
+        <location filename="../src/app/command_line.cpp" line="148"/>
         <source>nieznana opcja „%1”.</source>
         <translation>unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="144"/>
+        <location filename="../src/app/command_line.cpp" line="152"/>
         <source>nieoczekiwany argument „%1”.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="151"/>
+        <location filename="../src/app/command_line.cpp" line="159"/>
         <source>ziarno „%1” nie jest liczbą całkowitą od 0 do %2 zapisaną samymi cyframi.</source>
         <translation>the seed &apos;%1&apos; is not a whole number from 0 to %2 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="160"/>
+        <location filename="../src/app/command_line.cpp" line="168"/>
         <source>temperatura „%1” nie jest liczbą całkowitą od %2 do %3 zapisaną samymi cyframi.</source>
         <translation>the temperature &apos;%1&apos; is not a whole number from %2 to %3 written in digits only.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="171"/>
+        <location filename="../src/app/command_line.cpp" line="179"/>
         <source>liczba cząstek „%1” nie jest żadną z tych: %2.</source>
         <translation>the particle count &apos;%1&apos; is none of: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="183"/>
+        <location filename="../src/app/command_line.cpp" line="191"/>
         <source>gaz „%1” nie jest żadnym z tych: %2.</source>
         <translation>the gas &apos;%1&apos; is none of: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="192"/>
+        <location filename="../src/app/command_line.cpp" line="201"/>
         <source>program nie zna języka „%1”; kody języków, które zna: %2.</source>
         <translation>the program does not speak the language &apos;%1&apos;; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="203"/>
+        <location filename="../src/app/command_line.cpp" line="212"/>
         <source>Użycie: %1 [opcje]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="212"/>
+        <location filename="../src/app/command_line.cpp" line="221"/>
         <source>Copyright (C) KORVEL.
 Freeware: program jest bezpłatny i wolno go przekazywać innym wyłącznie
 w niezmienionej postaci.</source>
@@ -235,7 +240,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="289"/>
+        <location filename="../src/text/program_texts.h" line="309"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -243,7 +248,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="375"/>
+        <location filename="../src/text/program_texts.h" line="395"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>English</translation>
@@ -252,449 +257,455 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="111"/>
+        <location filename="../src/text/program_texts.h" line="128"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="112"/>
+        <location filename="../src/text/program_texts.h" line="129"/>
         <source>Wykres mieszania</source>
         <translation>Mixing plot</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="113"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
+        <source>Odsłuchaj wykres</source>
+        <extracomment>plays the newest run&apos;s line of the plot as sound: the share as pitch, a click at 55 % and 50 %</extracomment>
+        <translation>Play the plot</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="133"/>
         <source>Zapisz pomiary…</source>
         <translation>Save measurements…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="115"/>
+        <location filename="../src/text/program_texts.h" line="135"/>
         <source>Seria pomiarów…</source>
         <extracomment>the command, and without its dots the title of its window, that runs a series of runs</extracomment>
         <translation>Series of runs…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="117"/>
+        <location filename="../src/text/program_texts.h" line="137"/>
         <source>Liczba przebiegów:</source>
         <extracomment>the number of runs of a series, 1 to 100</extracomment>
         <translation>Number of runs:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="119"/>
+        <location filename="../src/text/program_texts.h" line="139"/>
         <source>Przebiegi z obecnymi ustawieniami i kolejnymi ziarnami od %1, każdy aż udział czerwonego gazu w lewej połowie spadnie do 50 %, liczone bez rysowania. Wyniki trafiają do tabeli „Serie pomiarów” w oknie Wykres mieszania, a przebiegi do zapisanych pomiarów.</source>
         <translation>Runs with the current settings and consecutive seeds from %1, each until the red gas&apos;s share of the left half falls to 50 %, computed without drawing. The results go into the table &quot;Series of runs&quot; in the Mixing plot window, and the runs into the saved measurements.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="124"/>
+        <location filename="../src/text/program_texts.h" line="144"/>
         <source>Rozpocznij</source>
         <translation>Begin</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="125"/>
+        <location filename="../src/text/program_texts.h" line="145"/>
         <source>Zatrzymaj</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="126"/>
+        <location filename="../src/text/program_texts.h" line="146"/>
         <source>Postęp serii</source>
         <translation>Progress of the series</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="128"/>
+        <location filename="../src/text/program_texts.h" line="148"/>
         <source>%1 z %2 przebiegów</source>
         <translation>%1 of %2 runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="131"/>
+        <location filename="../src/text/program_texts.h" line="151"/>
         <source>Seria %1 gotowa: %2 przebiegów w tabeli „Serie pomiarów”.</source>
         <translation>Series %1 done: %2 runs in the table &quot;Series of runs&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="134"/>
+        <location filename="../src/text/program_texts.h" line="154"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Repeat this experiment</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="136"/>
+        <location filename="../src/text/program_texts.h" line="156"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>The program started with this command starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="141"/>
+        <location filename="../src/text/program_texts.h" line="161"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>The page opened at this address starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="145"/>
+        <location filename="../src/text/program_texts.h" line="165"/>
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="147"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Copied.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="148"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>Pomiary mieszania</source>
         <translation>Mixing measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="149"/>
+        <location filename="../src/text/program_texts.h" line="169"/>
         <source>Zapisz wykres…</source>
         <translation>Save plot…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="150"/>
+        <location filename="../src/text/program_texts.h" line="170"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="153"/>
+        <location filename="../src/text/program_texts.h" line="173"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="155"/>
+        <location filename="../src/text/program_texts.h" line="175"/>
         <source>Wykres mieszania gazów</source>
         <translation>Plot of the mixing of the gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="156"/>
-        <location filename="../src/text/program_texts.h" line="223"/>
+        <location filename="../src/text/program_texts.h" line="176"/>
+        <location filename="../src/text/program_texts.h" line="243"/>
         <source>czas [s]</source>
         <translation>time [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="158"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>share of the red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="159"/>
+        <location filename="../src/text/program_texts.h" line="179"/>
         <source>pełne wymieszanie</source>
         <translation>complete mixing</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="181"/>
         <source>lżejszy gaz</source>
         <extracomment>the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters</extracomment>
         <translation>lighter gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="163"/>
+        <location filename="../src/text/program_texts.h" line="183"/>
         <source>cięższy gaz</source>
         <extracomment>the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters</extracomment>
         <translation>heavier gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="167"/>
+        <location filename="../src/text/program_texts.h" line="187"/>
         <source>w drugiej połowie [% gazu]</source>
         <extracomment>under kLighterAcross and kHeavierAcross: the share of that gas&apos;s molecules in the half it did not start in; ~24 characters</extracomment>
         <translation>in the other half [% of gas]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="169"/>
+        <location filename="../src/text/program_texts.h" line="189"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>run %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="171"/>
+        <location filename="../src/text/program_texts.h" line="191"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>No measurements yet: the Start command begins a run.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="175"/>
+        <location filename="../src/text/program_texts.h" line="195"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Run %1 (T = %2, %3, seed %5) lasted %4 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="178"/>
+        <location filename="../src/text/program_texts.h" line="198"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>The red gas&apos;s share fell to %1 % after %2 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="181"/>
+        <location filename="../src/text/program_texts.h" line="201"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>The red gas&apos;s share did not fall to %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="183"/>
+        <location filename="../src/text/program_texts.h" line="203"/>
         <source>Gazy: %1.</source>
         <translation>Gases: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="186"/>
+        <location filename="../src/text/program_texts.h" line="206"/>
         <source>Przejścia lżejszego gazu do przejść cięższego w pierwszych %1 s: %2, z prawa Grahama %3.</source>
         <translation>Crossings of the lighter gas over those of the heavier in the first %1 s: %2, by Graham&apos;s law %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="190"/>
+        <location filename="../src/text/program_texts.h" line="210"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>The run&apos;s record ended after 30 minutes.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="192"/>
+        <location filename="../src/text/program_texts.h" line="212"/>
         <source>Czasy mieszania</source>
         <translation>Mixing times</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="193"/>
+        <location filename="../src/text/program_texts.h" line="213"/>
         <source>Przebieg</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="194"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="215"/>
         <source>Cząstki</source>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="196"/>
+        <location filename="../src/text/program_texts.h" line="216"/>
         <source>Ziarno</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="197"/>
+        <location filename="../src/text/program_texts.h" line="217"/>
         <source>Czas trwania [s]</source>
         <translation>Duration [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="199"/>
+        <location filename="../src/text/program_texts.h" line="219"/>
         <source>Do %1 % [s]</source>
         <translation>To %1 % [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="200"/>
+        <location filename="../src/text/program_texts.h" line="220"/>
         <source>Gazy</source>
         <translation>Gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="203"/>
+        <location filename="../src/text/program_texts.h" line="223"/>
         <source>Przejścia lekki/ciężki do %1 s</source>
         <translation>Crossings light/heavy to %1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="204"/>
+        <location filename="../src/text/program_texts.h" line="224"/>
         <source>√(m ciężki/m lekki)</source>
         <translation>√(m heavy/m light)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="205"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>Serie pomiarów</source>
         <translation>Series of runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="206"/>
+        <location filename="../src/text/program_texts.h" line="226"/>
         <source>Seria</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="208"/>
+        <location filename="../src/text/program_texts.h" line="228"/>
         <source>Ziarna</source>
         <extracomment>the first and the last seed of a series&apos; runs</extracomment>
         <translation>Seeds</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="209"/>
+        <location filename="../src/text/program_texts.h" line="229"/>
         <source>Przebiegi</source>
         <translation>Runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="211"/>
+        <location filename="../src/text/program_texts.h" line="231"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="214"/>
+        <location filename="../src/text/program_texts.h" line="234"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="215"/>
+        <location filename="../src/text/program_texts.h" line="235"/>
         <source>temperatura</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="216"/>
+        <location filename="../src/text/program_texts.h" line="236"/>
         <source>cząstki</source>
         <translation>particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="217"/>
+        <location filename="../src/text/program_texts.h" line="237"/>
         <source>ziarno</source>
         <translation>seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="219"/>
+        <location filename="../src/text/program_texts.h" line="239"/>
         <source>gaz czerwony</source>
         <extracomment>the gas&apos;s formula as the command line writes it, &quot;NH3&quot;</extracomment>
         <translation>red gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="221"/>
+        <location filename="../src/text/program_texts.h" line="241"/>
         <source>gaz żółty</source>
         <extracomment>the gas&apos;s formula as the command line writes it, &quot;NH3&quot;</extracomment>
         <translation>yellow gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="222"/>
+        <location filename="../src/text/program_texts.h" line="242"/>
         <source>takt</source>
         <translation>tick</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="225"/>
+        <location filename="../src/text/program_texts.h" line="245"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="227"/>
+        <location filename="../src/text/program_texts.h" line="247"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>yellow gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="229"/>
+        <location filename="../src/text/program_texts.h" line="249"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>red particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="231"/>
+        <location filename="../src/text/program_texts.h" line="251"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>yellow particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="233"/>
+        <location filename="../src/text/program_texts.h" line="253"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>red particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="235"/>
+        <location filename="../src/text/program_texts.h" line="255"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>yellow particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="236"/>
+        <location filename="../src/text/program_texts.h" line="256"/>
         <source>śledzona cząsteczka</source>
         <translation>traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="237"/>
+        <location filename="../src/text/program_texts.h" line="257"/>
         <source>x śledzonej [px]</source>
         <translation>x of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="238"/>
+        <location filename="../src/text/program_texts.h" line="258"/>
         <source>y śledzonej [px]</source>
         <translation>y of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="240"/>
+        <location filename="../src/text/program_texts.h" line="260"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>traced: collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="242"/>
+        <location filename="../src/text/program_texts.h" line="262"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>traced: collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="244"/>
+        <location filename="../src/text/program_texts.h" line="264"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>mixing-measurements-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="246"/>
+        <location filename="../src/text/program_texts.h" line="266"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>mixing-plot-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="248"/>
+        <location filename="../src/text/program_texts.h" line="268"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>The file %1 could not be saved: %2. The measurements stay in the program; save them somewhere else.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="253"/>
+        <location filename="../src/text/program_texts.h" line="273"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="255"/>
+        <location filename="../src/text/program_texts.h" line="275"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>No molecule is traced: click a molecule in the vessel or choose View → Traced molecule.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="259"/>
+        <location filename="../src/text/program_texts.h" line="279"/>
         <source>Cząsteczka</source>
         <translation>Molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="261"/>
+        <location filename="../src/text/program_texts.h" line="281"/>
         <source>czerwona nr %1</source>
         <translation>red, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="263"/>
+        <location filename="../src/text/program_texts.h" line="283"/>
         <source>żółta nr %1</source>
         <translation>yellow, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="264"/>
+        <location filename="../src/text/program_texts.h" line="284"/>
         <source>Czas od wybrania</source>
         <translation>Time since picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="265"/>
+        <location filename="../src/text/program_texts.h" line="285"/>
         <source>Przebyta droga</source>
         <translation>Distance travelled</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="267"/>
+        <location filename="../src/text/program_texts.h" line="287"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="269"/>
+        <location filename="../src/text/program_texts.h" line="289"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="271"/>
+        <location filename="../src/text/program_texts.h" line="291"/>
         <source>Średnia droga swobodna</source>
         <translation>Mean free path</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="273"/>
+        <location filename="../src/text/program_texts.h" line="293"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Straight-line distance from where it was picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="276"/>
+        <location filename="../src/text/program_texts.h" line="296"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Mean free path from theory, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="278"/>
+        <location filename="../src/text/program_texts.h" line="298"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="280"/>
+        <location filename="../src/text/program_texts.h" line="300"/>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="284"/>
+        <location filename="../src/text/program_texts.h" line="304"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 px (n = %2 molecules/px², d = %3 px)</translation>
     </message>
@@ -702,52 +713,57 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="381"/>
+        <location filename="../src/text/program_texts.h" line="401"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="382"/>
+        <location filename="../src/text/program_texts.h" line="402"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="384"/>
+        <location filename="../src/text/program_texts.h" line="404"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>The measurements are lost when the program starts again. Save them first:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="386"/>
+        <location filename="../src/text/program_texts.h" line="406"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to %2 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="392"/>
+        <location filename="../src/text/program_texts.h" line="412"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>The temperature “%1” in the page&apos;s address was not used: a temperature is a whole number from %2 to %3 written in digits only. This experiment starts at the temperature %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="398"/>
+        <location filename="../src/text/program_texts.h" line="418"/>
         <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
         <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2. This experiment starts with %3 particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="404"/>
+        <location filename="../src/text/program_texts.h" line="424"/>
         <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
         <translation>The gas “%1” in the page&apos;s address was not used: it can be one of %2. This experiment fills that half of the vessel with %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="411"/>
+        <location filename="../src/text/program_texts.h" line="429"/>
+        <source>Dźwięk „%1” z adresu strony nie został użyty: może to być 1 (włączony) albo 0 (wyłączony). Ten eksperyment zaczyna bez dźwięku.</source>
+        <translation>The sound “%1” in the page’s address was not used: it can be 1 (on) or 0 (off). This experiment starts without sound.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="436"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="413"/>
+        <location filename="../src/text/program_texts.h" line="438"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="415"/>
+        <location filename="../src/text/program_texts.h" line="440"/>
         <source>Języki programu</source>
         <translation>The program&apos;s languages</translation>
     </message>
@@ -755,9 +771,28 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="418"/>
+        <location filename="../src/text/program_texts.h" line="443"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <location filename="../src/text/program_texts.h" line="78"/>
+        <source>Nie można odtworzyć dźwięku: nie ma urządzenia dźwiękowego albo nie działa. Dźwięk jest wyłączony, a doświadczenie trwa dalej.</source>
+        <translation>The sound cannot be played: there is no sound device, or it does not work. The sound is off, and the experiment goes on.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="83"/>
+        <source>Przeglądarka zacznie odtwarzać dźwięk dopiero po naciśnięciu klawisza lub kliknięciu: naciśnij dowolny klawisz albo kliknij stronę.</source>
+        <extracomment>the page: a browser starts sound only after the user has pressed a key or clicked</extracomment>
+        <translation>The browser will play the sound only after a key is pressed or the page is clicked: press any key or click the page.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="87"/>
+        <source>Nie ma jeszcze przebiegu do odsłuchania: wykres pojawi się po wybraniu Start.</source>
+        <translation>There is no run to play yet: the plot appears once Start is chosen.</translation>
     </message>
 </context>
 <context>
@@ -896,7 +931,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>t=%1</translation>
     </message>
     <message>
-        <location filename="../src/app/unit1.cpp" line="412"/>
+        <location filename="../src/app/unit1.cpp" line="449"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -904,7 +939,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="299"/>
+        <location filename="../src/text/program_texts.h" line="319"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -928,17 +963,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="294"/>
+        <location filename="../src/text/program_texts.h" line="314"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="295"/>
+        <location filename="../src/text/program_texts.h" line="315"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="310"/>
+        <location filename="../src/text/program_texts.h" line="330"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -946,57 +981,57 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="315"/>
+        <location filename="../src/text/program_texts.h" line="335"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="318"/>
+        <location filename="../src/text/program_texts.h" line="338"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="316"/>
+        <location filename="../src/text/program_texts.h" line="336"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="319"/>
+        <location filename="../src/text/program_texts.h" line="339"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="328"/>
+        <location filename="../src/text/program_texts.h" line="348"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="333"/>
+        <location filename="../src/text/program_texts.h" line="353"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="343"/>
+        <location filename="../src/text/program_texts.h" line="363"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="347"/>
+        <location filename="../src/text/program_texts.h" line="367"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="357"/>
+        <location filename="../src/text/program_texts.h" line="377"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="366"/>
+        <location filename="../src/text/program_texts.h" line="386"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
@@ -1025,61 +1060,67 @@ arising from its use.</translation>
         <extracomment>a command given by its key alone: the traced molecule moves on to the next one</extracomment>
         <translation>Next molecule</translation>
     </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="73"/>
+        <source>Dźwięk</source>
+        <extracomment>the gas heard: each gas&apos;s tone, and the traced molecule&apos;s collisions as clicks</extracomment>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="77"/>
+        <location filename="../src/text/program_texts.h" line="94"/>
         <source>Przegroda usunięta.</source>
         <translation>Partition removed.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="79"/>
+        <location filename="../src/text/program_texts.h" line="96"/>
         <source>Przegroda stoi.</source>
         <translation>Partition in place.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="81"/>
+        <location filename="../src/text/program_texts.h" line="98"/>
         <source>W lewej połowie czerwone: %1, żółte: %2. W prawej połowie czerwone: %3, żółte: %4.</source>
         <translation>Left half: red %1, yellow %2. Right half: red %3, yellow %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="85"/>
+        <location filename="../src/text/program_texts.h" line="102"/>
         <source>Najwięcej cząstek, %1, ma prędkość około %2; krzywa ma szczyt przy prędkości około %3.</source>
         <translation>The largest group of particles, %1, has a speed of about %2; the curve peaks at a speed of about %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="89"/>
+        <location filename="../src/text/program_texts.h" line="106"/>
         <source>Średnia prędkość: %1.</source>
         <translation>Mean speed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="92"/>
+        <location filename="../src/text/program_texts.h" line="109"/>
         <source>Średnia prędkość czerwonych: %1, żółtych: %2.</source>
         <translation>Mean speed of the red: %1, of the yellow: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="95"/>
+        <location filename="../src/text/program_texts.h" line="112"/>
         <source>Gaz czerwony: %1. Gaz żółty: %2.</source>
         <translation>Red gas: %1. Yellow gas: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="99"/>
+        <location filename="../src/text/program_texts.h" line="116"/>
         <source>Śledzona cząsteczka: %1, %2; zderzenia z cząsteczkami: %3, ze ściankami: %4.</source>
         <translation>Traced molecule: %1, %2; collisions with molecules: %3, with walls: %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="101"/>
+        <location filename="../src/text/program_texts.h" line="118"/>
         <source>w lewej połowie</source>
         <translation>in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="102"/>
+        <location filename="../src/text/program_texts.h" line="119"/>
         <source>w prawej połowie</source>
         <translation>in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="105"/>
+        <location filename="../src/text/program_texts.h" line="122"/>
         <source>Szybszych niż %1, poza wykresem: %2.</source>
         <translation>Faster than %1, off the chart: %2.</translation>
     </message>
@@ -1087,7 +1128,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="322"/>
+        <location filename="../src/text/program_texts.h" line="342"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

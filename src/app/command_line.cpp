@@ -92,6 +92,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
                 QCoreApplication::translate("CommandLine",
                                             "Żółty gaz, w prawej połowie naczynia: GAZ, jeden z "
                                             "tych: %1 (bez tej opcji %2)."));
+  const QCommandLineOption sound(
+      latin1(run::kSoundName),
+      QCoreApplication::translate(
+          "CommandLine",
+          "Zaczyna z włączonym dźwiękiem (Widok → Dźwięk): każdy gaz ma swój ton, słyszany z "
+          "tej strony, po której są jego cząsteczki, a zderzenia śledzonej cząsteczki "
+          "stukają."));
   const QString codes = languageCodes();
   const QCommandLineOption language(
       kLanguageOption,
@@ -108,6 +115,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
   parser.addOption(particles);
   parser.addOption(red);
   parser.addOption(yellow);
+  parser.addOption(sound);
   parser.addOption(language);
   // Qt's own options, such as -style Fusion, are left for the QApplication to read
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -186,6 +194,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
       *held = *species;
     }
   }
+  outcome.settings.sound = parser.isSet(sound);
   for (const QString& code : parser.values(language)) {
     const std::optional<QString> offered = offeredLanguage(code);
     if (!offered) {
@@ -221,7 +230,9 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
 QString repeatCommandLine(const run::StartSettings& run, const QString& language) {
   QStringList words{QString::fromLatin1(kProgramName)};
   for (const auto& [name, value] : run::repeat_settings(run)) {
-    words << "--" + latin1(name) << QString::fromStdString(value);
+    // a switch is its name alone
+    words << "--" + latin1(name);
+    if (!value.empty()) words << QString::fromStdString(value);
   }
   words << "--" + kLanguageOption << language;
   return words.join(u' ');

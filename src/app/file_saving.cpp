@@ -3,10 +3,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/message.h"
 #include "app/qt_catalog.h"
 #include "measuring/format.h"
 #include "text/program_texts.h"
@@ -22,12 +22,8 @@ bool saveFile(QWidget* parent, const QString& path, const QByteArray& contents) 
   if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit()) {
     return true;
   }
-  auto* message = new QMessageBox(QMessageBox::Warning, parent ? parent->windowTitle() : QString(),
-                                  translated(text::measurements::kNotSaved)
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()),
-                                  QMessageBox::Ok, parent);
-  message->setAttribute(Qt::WA_DeleteOnClose);
-  message->open();
+  showMessage(parent, translated(text::measurements::kNotSaved)
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/file_saving.h"
 #include "app/info_window.h"
+#include "app/message.h"
 #include "app/qt_catalog.h"
 #include "app/repeat_window.h"
 #include "app/translation.h"
@@ -22,6 +23,7 @@
 #include "drawing/canvas.h"
 #include "layout/windows.h"
 #include "measuring/spreadsheet.h"
+#include "sound/plot_sound.h"
 #include "text/program_texts.h"
 #include "views/view_descriptions.h"
 
@@ -94,6 +96,12 @@ TForm1::TForm1(QWidget* parent, const run::StartSettings& settings)
   connect(suwakt, &controls::ScrollBar::OnChange, this, &TForm1::suwaktChange);
   connect(Radion, &controls::RadioGroup::OnClick, this, &TForm1::RadionClick);
   connect(rys1, &controls::Image::Clicked, this, &TForm1::rys1Click);
+  sound_ = new SoundOutput(session_, this);
+  connect(sound_, &SoundOutput::failed, this, [this] {
+    session_.Run(run::Command::kDzwiek, now());
+    showRunState();
+    sayNoSound();
+  });
 
   FormCreate();
 }
@@ -175,9 +183,11 @@ void TForm1::buildMenu() {
   KrokWstecz1 = action(run::Command::kKrokWstecz);
   Zwolnionetempo1 = action(run::Command::kZwolnioneTempo);
   Sledzonaczasteczka1 = action(run::Command::kSledzonaCzasteczka);
+  Dzwiek1 = action(run::Command::kDzwiek);
   Restart1 = action(run::Command::kRestart);
   Koniec1 = action(run::Command::kKoniec);
   Wykresmieszania1 = action(run::Command::kWykresMieszania);
+  Odsluchajwykres1 = action(run::Command::kOdsluchajWykres);
   Seriapomiarow1 = action(run::Command::kSeriaPomiarow);
   Zapiszpomiary1 = action(run::Command::kZapiszPomiary);
   Powtorztodoswiadczenie1 = action(run::Command::kPowtorzDoswiadczenie);
@@ -260,6 +270,8 @@ void TForm1::FormCreate() {
   // the first frame, drawn with the first state, and Restart switched off as the run starts
   showRunState();
   showChanges(session::kFrameDrawn | session::kDescriptionsDue);
+  // heard from the start where the command line asks for it
+  followSound();
 }
 
 double TForm1::now() const { return static_cast<double>(clock_.elapsed()); }
@@ -315,6 +327,10 @@ void TForm1::command(run::Command command) {
       return Koniec1Click();
     case run::Command::kWykresMieszania:
       return Wykresmieszania1Click();
+    case run::Command::kDzwiek:
+      return Dzwiek1Click();
+    case run::Command::kOdsluchajWykres:
+      return Odsluchajwykres1Click();
     case run::Command::kSeriaPomiarow:
       return Seriapomiarow1Click();
     case run::Command::kZapiszPomiary:
@@ -392,6 +408,27 @@ void TForm1::Wykresmieszania1Click() {
   measurements_->show();
   measurements_->raise();
   measurements_->activateWindow();
+}
+
+void TForm1::Dzwiek1Click() {
+  showChanges(session_.Run(run::Command::kDzwiek, now()));
+  followSound();
+  showRunState();
+}
+
+void TForm1::followSound() {
+  if (sound_->follow()) return;
+  session_.Run(run::Command::kDzwiek, now());
+  showRunState();
+  sayNoSound();
+}
+
+void TForm1::sayNoSound() { showMessage(this, translated(text::audio::kNoDevice)); }
+
+void TForm1::Odsluchajwykres1Click() {
+  const auto& runs = session_.recording().runs();
+  if (runs.empty()) return showMessage(this, translated(text::audio::kNoRun));
+  if (!sound_->play(sound::plot_sound(runs.back()))) sayNoSound();
 }
 
 void TForm1::Seriapomiarow1Click() {

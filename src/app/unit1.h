@@ -15,6 +15,7 @@
 
 #include "app/measurement_window.h"
 #include "app/series_window.h"
+#include "app/sound_output.h"
 #include "controls/gauge.h"
 #include "controls/image.h"
 #include "controls/menu_bar.h"
@@ -62,8 +63,10 @@ class TForm1 : public QMainWindow {
   QMenu* Widok1;                     ///< how the gas is shown
   QAction* Zwolnionetempo1;          ///< slow motion, checkable
   QAction* Sledzonaczasteczka1;      ///< a traced molecule, checkable
+  QAction* Dzwiek1;                  ///< the gas heard, checkable
   QMenu* Pomiary1;                   ///< the measurements of the mixing
   QAction* Wykresmieszania1;         ///< opens the measurement window
+  QAction* Odsluchajwykres1;         ///< plays the newest run's line of the plot
   QAction* Seriapomiarow1;           ///< opens the series window
   QAction* Zapiszpomiary1;           ///< saves every recorded run for a spreadsheet
   QAction* Powtorztodoswiadczenie1;  ///< shows how to repeat the run
@@ -96,6 +99,8 @@ class TForm1 : public QMainWindow {
   void rys1Click(QPoint at);
   void Timer2Timer();
   void Wykresmieszania1Click();
+  void Dzwiek1Click();
+  void Odsluchajwykres1Click();
   void Seriapomiarow1Click();
   void Zapiszpomiary1Click();
   void Powtorztodoswiadczenie1Click();
@@ -109,6 +114,8 @@ class TForm1 : public QMainWindow {
   MeasurementWindow* measurementWindow() const { return measurements_; }
   /// The series window, once it has been opened; null before.
   SeriesWindow* seriesWindow() const { return series_; }
+  /// What plays the sound.
+  const SoundOutput* soundOutput() const { return sound_; }
 
  private:
   void FormCreate();
@@ -127,6 +134,10 @@ class TForm1 : public QMainWindow {
   /// Tells assistive technology the pictures' descriptions of the frame shown; after the first
   /// frame only while it listens, as there is nobody else to tell.
   void describeViews();
+  /// Plays the gas as the session has Dźwięk; where it cannot, says so and turns it off.
+  void followSound();
+  /// Tells the user that no sound can be played, as a message beside the window.
+  void sayNoSound();
   /// Milliseconds since the window was made, the session's time.
   double now() const;
 
@@ -138,6 +149,7 @@ class TForm1 : public QMainWindow {
   bool described_ = false;                      // whether the first frame has been described
   MeasurementWindow* measurements_ = nullptr;
   SeriesWindow* series_ = nullptr;
+  SoundOutput* sound_ = nullptr;
   std::vector<QAction*> actions_;  // by command, in the order of run::command_rows
   // each gas's radio items, by gas and then by place in the gases' list
   std::vector<std::vector<QAction*>> gas_actions_;

@@ -81,9 +81,21 @@ constexpr CommandRow kCommands[] = {
      .menu = Menu::kKeyOnly,
      .key = Key::kNextMolecule,
      .actor = Actor::kSession},
+    // the gas heard: off at start, so that a class of devices does not start sounding at once
+    {.command = Command::kDzwiek,
+     .name = "sound",
+     .text = view::kDzwiek,
+     .menu = Menu::kWidok,
+     .key = Key::kSound,
+     .actor = Actor::kSession,
+     .checkable = true},
     {.command = Command::kWykresMieszania,
      .name = "plot",
      .text = measurements::kPlotCommand,
+     .menu = Menu::kPomiary},
+    {.command = Command::kOdsluchajWykres,
+     .name = "playPlot",
+     .text = measurements::kPlayPlotCommand,
      .menu = Menu::kPomiary},
     {.command = Command::kSeriaPomiarow,
      .name = "series",
@@ -135,6 +147,8 @@ std::string_view key_text(Key key) {
       return ",";
     case Key::kNextMolecule:
       return "M";
+    case Key::kSound:
+      return "D";
     case Key::kNone:
     case Key::kQuit:
     case Key::kSave:

@@ -23,7 +23,9 @@ enum class Command {
   kZwolnioneTempo,
   kSledzonaCzasteczka,
   kNastepnaCzasteczka,
+  kDzwiek,
   kWykresMieszania,
+  kOdsluchajWykres,
   kSeriaPomiarow,
   kZapiszPomiary,
   kPowtorzDoswiadczenie,
@@ -36,7 +38,7 @@ enum class Menu { kBar, kGazy, kWidok, kPomiary, kPomoc, kKeyOnly };
 
 /// A command's key: the desktop's usual keys for quitting, saving and the help, which the page
 /// leaves to the browser, and the program's own keys, which both front ends take.
-enum class Key { kNone, kQuit, kSave, kHelpContents, kStep, kStepBack, kNextMolecule };
+enum class Key { kNone, kQuit, kSave, kHelpContents, kStep, kStepBack, kNextMolecule, kSound };
 
 /// The text of one of the program's own keys, as Qt's portable key text and a browser's key
 /// value have it ("." or "M"); empty for the desktop's usual keys and for none.
@@ -63,7 +65,7 @@ enum class Partition {
 /// Who carries a command out.
 enum class Actor {
   kRun,       ///< the run control, by the row's switches, partition and step
-  kSession,   ///< the session: how the gas is shown (slow motion, a traced molecule)
+  kSession,   ///< the session: how the gas is shown and heard (slow motion, a traced molecule)
   kFrontEnd,  ///< the front end: a window, a file, the end of the program
 };
 

@@ -124,6 +124,7 @@ std::vector<std::pair<std::string_view, std::string>> repeat_settings(const Star
       settings.emplace_back(name, gas::kSpecies[static_cast<std::size_t>(place)].formula);
     }
   }
+  if (run.sound) settings.emplace_back(kSoundName, "");
   return settings;
 }
 

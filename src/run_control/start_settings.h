@@ -44,6 +44,7 @@ struct StartSettings {
   int particle_choice = 0;  ///< the place of its number in gas::kParticleCounts
   int red = 0;              ///< the red gas's place in gas::kSpecies: helium, the model's own
   int yellow = 0;           ///< the yellow gas's, likewise
+  bool sound = false;       ///< the gas heard from the start (see Command::kDzwiek)
   bool operator==(const StartSettings&) const = default;
 };
 
@@ -53,6 +54,11 @@ inline constexpr std::string_view kTemperatureName = "temperature";
 inline constexpr std::string_view kParticlesName = "particles";
 inline constexpr std::string_view kRedName = "red";
 inline constexpr std::string_view kYellowName = "yellow";
+/// A switch rather than a value: --sound alone on the command line, sound=1 in the address.
+inline constexpr std::string_view kSoundName = "sound";
+/// The values of a switch in the page's address.
+inline constexpr std::string_view kSwitchOn = "1";
+inline constexpr std::string_view kSwitchOff = "0";
 
 /// The seed written in `text`: decimal digits only, with no sign, space or base prefix, from 0
 /// to kMaxSeed. Empty for anything else.
@@ -99,7 +105,7 @@ std::string particle_counts_text(const text::Catalog& catalog);
 
 /// The settings that repeat `run`, whose seed is given, as (name, value) pairs in the order a user
 /// reads them; the gases only where either is not the model's own, so that a run of it is handed
-/// on as it always was.
+/// on as it always was; a switch, only where it is on, with an empty value.
 std::vector<std::pair<std::string_view, std::string>> repeat_settings(const StartSettings& run);
 
 }  // namespace run

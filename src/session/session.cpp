@@ -13,7 +13,8 @@ Session::Session(gas::SimulationState& simulation, const run::StartSettings& set
     : control_(simulation, settings),
       face_(face),
       vessel_(simulation.box_width, simulation.box_height),
-      speeds_(views::kSpeedWidth, views::kSpeedHeight) {
+      speeds_(views::kSpeedWidth, views::kSpeedHeight),
+      heard_(settings.sound) {
   control_.Watch(this);
   DrawFrame(now);
 }
@@ -41,6 +42,12 @@ int Session::RunView(Command command, double now) {
       slow_frame_ = slow_clock_ = 0;
       // whatever frame between two steps was shown, the next one is the model's own or after it
       return DrawStill(now);
+    case Command::kDzwiek:
+      heard_ = !heard_;
+      // from where the gases are now, with nothing left of before
+      sound_ = {};
+      sound_.Follow(ShownState());
+      return 0;
     case Command::kSledzonaCzasteczka:
       if (trace_) return Follow(0, now);
       [[fallthrough]];
@@ -72,9 +79,17 @@ bool Session::Checked(Command command) const {
       return slow_;
     case Command::kSledzonaCzasteczka:
       return trace_.has_value();
+    case Command::kDzwiek:
+      return heard_;
     default:
       return false;
   }
+}
+
+run::StartSettings Session::settings() const {
+  run::StartSettings settings = control_.settings();
+  settings.sound = heard_;
+  return settings;
 }
 
 int Session::Pick(double x, double y, double now) {
@@ -161,6 +176,11 @@ void Session::Began() {
 void Session::Stepped() {
   stepped_ = true;
   if (trace_) trace_->Stepped(control_.simulation());
+  if (trace_ && heard_) {
+    const Trace::StepCollisions step = trace_->last_step(control_.simulation());
+    for (int k = 0; k < step.molecules; ++k) sound_.Add(sound::Click::kMolecule, step.across);
+    for (int k = 0; k < step.walls; ++k) sound_.Add(sound::Click::kWall, step.across);
+  }
   UpdateGauges();
   recording_.Record(Recorded(),
                     trace_ ? trace_->tick(control_.simulation()) : measuring::TracedTick{});
@@ -219,6 +239,7 @@ int Session::DrawFrame(double now) {
   const std::optional<views::TraceMark> mark =
       trace_ ? std::optional(trace_->mark(state)) : std::nullopt;
   views::box_view(state, face_, vessel_, mark ? &*mark : nullptr);
+  if (heard_) sound_.Follow(state);
   const gas::Masses& masses = control_.masses();
   speed_view_.draw(state, face_, speeds_, masses);
   if (state.temperature != curve_temperature_ || masses != curve_masses_) {

@@ -14,6 +14,7 @@
 #include "measuring/series.h"
 #include "run_control/run_control.h"
 #include "session/trace.h"
+#include "sound/mixing_sound.h"
 #include "views/box_view.h"
 #include "views/speed_view.h"
 #include "views/view_descriptions.h"
@@ -69,7 +70,7 @@ class Session : run::RunWatcher {
   int Run(Command command, double now);
   /// Whether `command` can be chosen now; none can once the session has ended.
   bool Enabled(Command command) const { return !ended_ && control_.Enabled(command); }
-  /// Whether a checkable command is on: slow motion, a traced molecule.
+  /// Whether a checkable command is on: slow motion, a traced molecule, the sound.
   bool Checked(Command command) const;
   /// Follows the molecule drawn nearest (`x`, `y`), pixels of the vessel, if one is within
   /// kPickReach of it. Returns the Change bits.
@@ -91,6 +92,11 @@ class Session : run::RunWatcher {
   void StopSeries();
   /// The series under way, if one is.
   const measuring::Series* series() const { return series_ ? &*series_ : nullptr; }
+  /// Renders the next `frames` frames of the gas heard (see sound::MixingSound), two channels
+  /// interleaved, into `out`: where the frames shown have put the gases, and a click for each
+  /// collision of the traced molecule since the last call. The front end asks for them while
+  /// Checked(Command::kDzwiek), as fast as its device plays them.
+  void RenderSound(float* out, int frames) { sound_.Render(out, frames); }
   /// The program has ended: from now on nothing ticks and no command or setting changes anything.
   void End();
   bool ended() const { return ended_; }
@@ -115,8 +121,8 @@ class Session : run::RunWatcher {
   std::uint32_t seed() const { return control_.seed(); }
   /// The place in gas::kSpecies of the gas `which` holds.
   int species(gas::Gas which) const { return control_.species(which); }
-  /// The settings that repeat the run: its seed, temperature, particle count and gases.
-  run::StartSettings settings() const { return control_.settings(); }
+  /// The settings that repeat the run: its seed, temperature, particle count, gases and sound.
+  run::StartSettings settings() const;
 
   /// The vessel as last drawn, box_width x box_height pixels.
   const drawing::Picture& vessel() const { return vessel_; }
@@ -172,6 +178,8 @@ class Session : run::RunWatcher {
   std::optional<measuring::Series> series_;
   bool stepped_ = false;  // whether the model's time moved in the command being carried out
   bool slow_ = false;
+  bool heard_ = false;  // the sound on
+  sound::MixingSound sound_;
   int slow_frame_ = 0;             // frames since the last time step, in slow motion
   int slow_clock_ = 0;             // clock ticks since the clock's last second, in slow motion
   gas::SimulationState previous_;  // the model's state before its last time step

@@ -70,6 +70,16 @@ void Trace::SteppedBack(const gas::SimulationState& state) {
   for (std::size_t k = 1; k < path_.size(); ++k) Draw(path_[k - 1].at, path_[k].at);
 }
 
+Trace::StepCollisions Trace::last_step(const gas::SimulationState& state) const {
+  StepCollisions step;
+  step.across = path_.back().at.x / state.box_width;
+  if (path_.size() < 2) return step;
+  const Moment& before = path_[path_.size() - 2];
+  step.molecules = path_.back().molecule_collisions - before.molecule_collisions;
+  step.walls = path_.back().wall_collisions - before.wall_collisions;
+  return step;
+}
+
 void Trace::collided(int i, int j) {
   if (i == molecule_ || j == molecule_) ++molecule_collisions_;
 }

@@ -32,6 +32,13 @@ class Trace final : public gas::StepObserver {
   /// How the vessel shows it, drawn from `shown` (the state drawn, which may lie between two
   /// time steps).
   views::TraceMark mark(const gas::SimulationState& shown) const;
+  /// Its collisions in the last time step it made, with molecules and with walls, and where
+  /// across the vessel it ended that step, 0 at the left wall to 1 at the right.
+  struct StepCollisions {
+    int molecules = 0, walls = 0;
+    double across = 0.5;
+  };
+  StepCollisions last_step(const gas::SimulationState& state) const;
   /// Its numbers, in `state`.
   measuring::TraceFacts facts(const gas::SimulationState& state) const;
   /// What a run records of it, in `state`.

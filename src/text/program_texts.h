@@ -69,7 +69,24 @@ inline constexpr Translatable kZwolnioneTempo = TRANSLATABLE("View", "Zwolnione 
 inline constexpr Translatable kSledzonaCzasteczka = TRANSLATABLE("View", "Śledzona cząsteczka");
 //: a command given by its key alone: the traced molecule moves on to the next one
 inline constexpr Translatable kNastepnaCzasteczka = TRANSLATABLE("View", "Następna cząsteczka");
+//: the gas heard: each gas's tone, and the traced molecule's collisions as clicks
+inline constexpr Translatable kDzwiek = TRANSLATABLE("View", "Dźwięk");
 }  // namespace view
+
+/// What the program says when it cannot play its sound.
+namespace audio {
+inline constexpr Translatable kNoDevice = TRANSLATABLE(
+    "Sound",
+    "Nie można odtworzyć dźwięku: nie ma urządzenia dźwiękowego albo nie działa. Dźwięk jest "
+    "wyłączony, a doświadczenie trwa dalej.");
+//: the page: a browser starts sound only after the user has pressed a key or clicked
+inline constexpr Translatable kWaitsForKey = TRANSLATABLE(
+    "Sound",
+    "Przeglądarka zacznie odtwarzać dźwięk dopiero po naciśnięciu klawisza lub kliknięciu: "
+    "naciśnij dowolny klawisz albo kliknij stronę.");
+inline constexpr Translatable kNoRun = TRANSLATABLE(
+    "Sound", "Nie ma jeszcze przebiegu do odsłuchania: wykres pojawi się po wybraniu Start.");
+}  // namespace audio
 
 /// What a screen reader hears of the two pictures, clause by clause.
 namespace pictures {
@@ -110,6 +127,8 @@ inline constexpr Translatable kBeyond =
 namespace measurements {
 inline constexpr Translatable kMenu = TRANSLATABLE("Measurements", "Pomiary");
 inline constexpr Translatable kPlotCommand = TRANSLATABLE("Measurements", "Wykres mieszania");
+//: plays the newest run's line of the plot as sound: the share as pitch, a click at 55 % and 50 %
+inline constexpr Translatable kPlayPlotCommand = TRANSLATABLE("Measurements", "Odsłuchaj wykres");
 inline constexpr Translatable kSaveCommand = TRANSLATABLE("Measurements", "Zapisz pomiary…");
 //: the command, and without its dots the title of its window, that runs a series of runs
 inline constexpr Translatable kSeriesCommand = TRANSLATABLE("Measurements", "Seria pomiarów…");
@@ -405,6 +424,11 @@ inline constexpr Translatable kGasRefused = TRANSLATABLE(
     "Page",
     "Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment "
     "wypełnia tę połowę naczynia gazem %3.");
+/// %1: the value of sound= as the address gave it
+inline constexpr Translatable kSoundRefused =
+    TRANSLATABLE("Page",
+                 "Dźwięk „%1” z adresu strony nie został użyty: może to być 1 (włączony) albo 0 "
+                 "(wyłączony). Ten eksperyment zaczyna bez dźwięku.");
 /// %1: a name the page's script looks for in the program, which does not have it (a page and a
 /// program that do not belong together)
 inline constexpr Translatable kMissingName =

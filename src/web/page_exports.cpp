@@ -20,6 +20,7 @@
 #include "run_control/start_settings.h"
 #include "session/session.h"
 #include "session/timers.h"
+#include "sound/plot_sound.h"
 #include "text/description_text.h"
 #include "text/language.h"
 #include "text/program_texts.h"
@@ -182,19 +183,20 @@ EMSCRIPTEN_KEEPALIVE const char* merenka_setting_names() {
   return give(json + ']');
 }
 
-/// Opens the experiment with the settings written in `seed`, `temperature`, `particles`, `red` and
-/// `yellow`, each of the length after it, none when negative (see web::address_settings), and
-/// draws its first frame at once. Returns, as a JSON array, what the page says of each setting
-/// not used, in the page's language.
+/// Opens the experiment with the settings written in `seed`, `temperature`, `particles`, `red`,
+/// `yellow` and `sound`, each of the length after it, none when negative (see
+/// web::address_settings), and draws its first frame at once. Returns, as a JSON array, what the
+/// page says of each setting not used, in the page's language.
 EMSCRIPTEN_KEEPALIVE const char* merenka_open(const char* seed, int seed_length,
                                               const char* temperature, int temperature_length,
                                               const char* particles, int particles_length,
                                               const char* red, int red_length, const char* yellow,
-                                              int yellow_length, double now) {
+                                              int yellow_length, const char* sound,
+                                              int sound_length, double now) {
   web::AddressSettings taken =
       web::address_settings(given(seed, seed_length), given(temperature, temperature_length),
                             given(particles, particles_length), given(red, red_length),
-                            given(yellow, yellow_length), catalog);
+                            given(yellow, yellow_length), given(sound, sound_length), catalog);
   experiment.emplace(taken.settings, now);
   return give(std::move(taken.refused));
 }
@@ -263,6 +265,25 @@ EMSCRIPTEN_KEEPALIVE int merenka_series_slice() {
 /// The series under way stops; its runs done are kept.
 EMSCRIPTEN_KEEPALIVE void merenka_series_stop() {
   if (experiment) experiment->session.StopSeries();
+}
+
+/// The next `frames` frames of the gas heard (see session::Session::RenderSound), two channels
+/// interleaved, where the core keeps them until the next call; null after the end.
+EMSCRIPTEN_KEEPALIVE const float* merenka_render_sound(int frames) {
+  static std::vector<float> samples;
+  if (!experiment || frames <= 0) return nullptr;
+  samples.resize(2 * static_cast<std::size_t>(frames));
+  experiment->session.RenderSound(samples.data(), frames);
+  return samples.data();
+}
+
+/// The newest run's line of the plot heard (see sound::plot_sound), two channels interleaved,
+/// where the core keeps them until the next call; null while no run is recorded.
+EMSCRIPTEN_KEEPALIVE const float* merenka_plot_sound() {
+  static std::vector<float> samples;
+  if (!experiment || experiment->session.recording().runs().empty()) return nullptr;
+  samples = sound::plot_sound(experiment->session.recording().runs().back());
+  return samples.data();
 }
 
 /// The series window's state as JSON (see web::series_json).

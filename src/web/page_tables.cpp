@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "run_control/commands.h"
+#include "sound/mixing_sound.h"
+#include "sound/plot_sound.h"
 #include "text/program_texts.h"
 #include "text/quoted.h"
 
@@ -95,6 +97,9 @@ constexpr Named<Translatable> kTexts[] = {
     {"ended", page::kEnded},
     {"startAgain", page::kStartAgain},
     {"missingName", page::kMissingName},
+    {"soundNoDevice", audio::kNoDevice},
+    {"soundWaitsForKey", audio::kWaitsForKey},
+    {"soundNoRun", audio::kNoRun},
 };
 
 // `numbers` as the JSON group `group`, after the groups already in `json`
@@ -179,6 +184,10 @@ std::string numbers_json(const session::Session& session) {
   add_group(json, "interval", {{"measurements", static_cast<int>(session::kMeasurementsInterval)}});
   add_group(json, "series",
             {{"runs", measuring::kSeriesRuns}, {"maxRuns", measuring::kMaxSeriesRuns}});
+  add_group(json, "sound",
+            {{"rate", sound::kSampleRate},
+             {"leadFrames", sound::kLeadFrames},
+             {"plotFrames", sound::kPlotSeconds * sound::kSampleRate}});
   for (const auto& [name, shown] : kPictures) {
     const drawing::Picture& drawn = shown(session);
     add_group(json, name, {{"width", drawn.width()}, {"height", drawn.height()}});
@@ -330,6 +339,7 @@ AddressSettings address_settings(std::optional<std::string_view> seed,
                                  std::optional<std::string_view> particles,
                                  std::optional<std::string_view> red,
                                  std::optional<std::string_view> yellow,
+                                 std::optional<std::string_view> sound,
                                  const text::Catalog& catalog) {
   AddressSettings taken;
   std::vector<std::string> refused;
@@ -377,6 +387,13 @@ AddressSettings address_settings(std::optional<std::string_view> seed,
           {quote(*given), run::gas_formulas_text(), std::string(gas::kSpecies[0].formula)}));
     }
   }
+  if (sound) {
+    if (*sound == run::kSwitchOn || *sound == run::kSwitchOff) {
+      taken.settings.sound = *sound == run::kSwitchOn;
+    } else {
+      refused.push_back(text::arg(catalog.translate(page::kSoundRefused), {quote(*sound)}));
+    }
+  }
   taken.refused = strings_json(refused);
   return taken;
 }
@@ -385,7 +402,8 @@ std::string pairs_json(const std::vector<std::pair<std::string_view, std::string
   std::string json = "[";
   for (const auto& [name, value] : pairs) {
     if (json.size() > 1) json += ',';
-    json += '[' + json_string(name) + ',' + json_string(value) + ']';
+    json +=
+        '[' + json_string(name) + ',' + json_string(value.empty() ? run::kSwitchOn : value) + ']';
   }
   return json + ']';
 }

@@ -77,24 +77,27 @@ struct AddressSettings {
   std::string refused;  ///< a JSON array of sentences in the catalogue's language
 };
 
-/// The settings written in `seed`, `temperature`, `particles`, `red` and `yellow` (UTF-8, whole,
-/// a NUL inside
-/// included; each empty when the address gives none): each that is not valid (see
-/// run::parse_seed and the others) is not taken, the experiment starting as without it, and is
-/// said to be so, quoted shortened and isolated (see text::isolated).
+/// The settings written in `seed`, `temperature`, `particles`, `red`, `yellow` and `sound`
+/// (UTF-8, whole, a NUL inside included; each empty when the address gives none): each that is
+/// not valid (see run::parse_seed and the others; the sound run::kSwitchOn or run::kSwitchOff)
+/// is not taken, the experiment starting as without it, and is said to be so, quoted shortened
+/// and isolated (see text::isolated).
 AddressSettings address_settings(std::optional<std::string_view> seed,
                                  std::optional<std::string_view> temperature,
                                  std::optional<std::string_view> particles,
                                  std::optional<std::string_view> red,
                                  std::optional<std::string_view> yellow,
+                                 std::optional<std::string_view> sound,
                                  const text::Catalog& catalog);
 
 /// The names of the settings a page's address may give, in the order address_settings takes
 /// them.
-inline constexpr std::string_view kSettingNames[] = {
-    run::kSeedName, run::kTemperatureName, run::kParticlesName, run::kRedName, run::kYellowName};
+inline constexpr std::string_view kSettingNames[] = {run::kSeedName,      run::kTemperatureName,
+                                                     run::kParticlesName, run::kRedName,
+                                                     run::kYellowName,    run::kSoundName};
 
-/// (name, value) pairs as a JSON array of [name, value] arrays.
+/// (name, value) pairs as a JSON array of [name, value] arrays; a switch's empty value as the
+/// address writes a switch that is on, run::kSwitchOn.
 std::string pairs_json(const std::vector<std::pair<std::string_view, std::string>>& pairs);
 
 /// The page's text named `name` (the name the document gives it); null for another name.

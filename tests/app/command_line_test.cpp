@@ -275,7 +275,8 @@ TEST(CommandLineSettings, ADirectionControlIsShownAsReplaced) {
 }
 
 // the command line the program shows to repeat a run is one it takes back as that run; the gases
-// only where they are not the model's own, so that such a run is handed on as it always was
+// only where they are not the model's own, so that such a run is handed on as it always was, and
+// the sound, a switch, only where it is on
 TEST(CommandLineSettings, TheRepeatCommandLineGivesTheRunBack) {
   struct Case {
     run::StartSettings run;
@@ -286,7 +287,9 @@ TEST(CommandLineSettings, TheRepeatCommandLineGivesTheRunBack) {
              "merenka-w-gazach --seed 4294967295 --temperature 2 --particles 152 --language uk"},
         Case{{.seed = 7, .temperature = 6, .particle_choice = 0, .red = 1, .yellow = 2},
              "merenka-w-gazach --seed 7 --temperature 6 --particles 76 --red NH3 --yellow HCl "
-             "--language uk"}}) {
+             "--language uk"},
+        Case{{.seed = 0, .temperature = 4, .particle_choice = 0, .sound = true},
+             "merenka-w-gazach --seed 0 --temperature 4 --particles 76 --sound --language uk"}}) {
     const QString line = repeatCommandLine(c.run, "uk");
     EXPECT_EQ(line, c.line);
     const CommandLineOutcome outcome = readCommandLine(line.split(u' '));

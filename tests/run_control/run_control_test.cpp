@@ -58,7 +58,9 @@ constexpr Shown kMenuBar[] = {
     {"slow", run::Menu::kWidok, run::Key::kNone},
     {"trace", run::Menu::kWidok, run::Key::kNone},
     {"nextMolecule", run::Menu::kKeyOnly, run::Key::kNextMolecule},
+    {"sound", run::Menu::kWidok, run::Key::kSound},
     {"plot", run::Menu::kPomiary, run::Key::kNone},
+    {"playPlot", run::Menu::kPomiary, run::Key::kNone},
     {"series", run::Menu::kPomiary, run::Key::kNone},
     {"save", run::Menu::kPomiary, run::Key::kSave},
     {"repeat", run::Menu::kPomiary, run::Key::kNone},
@@ -84,6 +86,7 @@ TEST(Commands, TheMenuBarHoldsTheseCommandsInThisOrderWithTheirKeys) {
   EXPECT_EQ(run::key_text(run::Key::kStep), ".");
   EXPECT_EQ(run::key_text(run::Key::kStepBack), ",");
   EXPECT_EQ(run::key_text(run::Key::kNextMolecule), "M");
+  EXPECT_EQ(run::key_text(run::Key::kSound), "D");
 }
 
 // the run's command of a command of the tests; none for a setting
