@@ -87,6 +87,7 @@ const data = {
   PAGE_CANNOT_START: cannotStart,
   PAGE_LANGUAGES: languages,
   PAGE_BANNER: `data:image/jpeg;base64,${readFileSync(banner).toString('base64')}`,
+  PAGE_SOUND_WORKLET: readFileSync(join(here, 'page_sound_worklet.js'), 'utf8'),
 };
 const variables = (values) => Object.entries(values)
   .map(([name, value]) => `var ${name} = ${literal(value)};`).join('\n');

@@ -69,6 +69,16 @@ const core = (function () {
     seriesStart: function (runs) { Module._merenka_series_start(runs); },
     seriesSlice: function () { return Module._merenka_series_slice() !== 0; },
     seriesStop: function () { Module._merenka_series_stop(); },
+    // the next `frames` frames of the gas heard, two channels interleaved, as a copy of its own
+    renderSound: function (frames) {
+      return new Float32Array(HEAPU8.buffer, Module._merenka_render_sound(frames), 2 * frames)
+        .slice();
+    },
+    // the newest run's line heard, `frames` frames of two channels; null while there is none
+    plotSound: function (frames) {
+      const start = Module._merenka_plot_sound();
+      return start ? new Float32Array(HEAPU8.buffer, start, 2 * frames).slice() : null;
+    },
     // the bytes as the core wrote them: decoding them as text would drop the byte-order mark
     spreadsheetPart: function (part) {
       const start = Module._merenka_spreadsheet_part(part);
@@ -110,6 +120,7 @@ const NAMES = {
   picture: ['vessel', 'speeds'],
   interval: ['measurements'],
   series: ['runs', 'maxRuns'],
+  sound: ['rate', 'leadFrames', 'plotFrames'],
   vessel: ['width', 'height'],
   speeds: ['width', 'height'],
 };

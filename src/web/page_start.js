@@ -2,7 +2,7 @@
 // element, builds the menu bar, and from then on shows what each event and tick changed. It keeps
 // none of the run's rules, texts or numbers itself: they come from the core (page_core.js).
 /* global MissingName, core, numbersByName, buildMenuBar, wireDialogs, measurementsPanel,
-   repeatDialog, seriesDialog, fitPage, unpack */
+   repeatDialog, seriesDialog, soundPlayer, fitPage, unpack */
 
 (function () {
   'use strict';
@@ -133,6 +133,7 @@
       about: function () { dialogs.open(byId('about')); },
       repeat: function () { repeat.open(); },
       series: function () { series.open(); },
+      playPlot: function () { sound.playPlot(); },
     };
     const menubar = buildMenuBar(byId('menubar'), core.commands(), actions, function (place) {
       follow(core.command(place));
@@ -145,6 +146,13 @@
     const series = seriesDialog(byId('series'), dialogs, numbers, function () {
       measurements.follow(true);
     });
+    const commandRows = core.commands().commands;
+    const soundPlace = commandRows.findIndex(function (row) { return row.name === 'sound'; });
+    const soundNotice = byId('sound-notice');
+    const sound = soundPlayer(numbers, function (text) {
+      soundNotice.textContent = text || '';
+      soundNotice.hidden = !text;
+    }, function () { follow(core.command(soundPlace)); });
 
     function showRunState() {
       const settings = (core.switches() & numbers.switch.settings) !== 0;
@@ -199,10 +207,11 @@
       schedule();
     }
 
-    // after a command or a setting: what it changed, the run state, and the next tick
+    // after a command or a setting: what it changed, the run state, the sound, and the next tick
     function follow(changes) {
       showChanges(changes);
       showRunState();
+      sound.follow((core.checked() & 1 << soundPlace) !== 0);
       measurements.follow(true);
       schedule();
     }
@@ -243,6 +252,8 @@
     describeViews();
     fitPage();
     schedule();
+    // heard from the start where the address asks for it
+    sound.follow((core.checked() & 1 << soundPlace) !== 0);
   }
 
   function openPage() {

@@ -20,8 +20,17 @@ export default [
         Module: 'writable', UTF8ToString: 'readonly', HEAPU8: 'readonly',
         runtimeInitialized: 'readonly', abort: 'readonly', PAGE_WASM: 'readonly',
         PAGE_TEXTS: 'readonly', PAGE_CANNOT_START: 'readonly', PAGE_LANGUAGES: 'readonly',
-        PAGE_BANNER: 'readonly',
+        PAGE_BANNER: 'readonly', PAGE_SOUND_WORKLET: 'readonly',
       },
+    },
+  },
+  {
+    // the sound's player, a module of its own on the browser's audio thread
+    files: ['src/web/page_sound_worklet.js'],
+    languageOptions: {
+      ecmaVersion: 2020,
+      sourceType: 'script',
+      globals: { ...globals.audioWorklet },
     },
   },
   {
