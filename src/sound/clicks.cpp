@@ -1,9 +1,9 @@
 #include "sound/clicks.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "sound/mixing_sound.h"
+#include "sound/wave.h"
 
 namespace sound {
 
@@ -12,8 +12,8 @@ double click_sample(Click click, int frame) {
   // a molecule rings at 2 kHz, a wall knocks at 1 kHz; both die away to a twentieth
   const double pitch = click == Click::kMolecule ? 2000 : 1000;
   const double along = static_cast<double>(frame) / kClickSamples;
-  return kClickLevel * std::exp(-3 * along) *
-         std::sin(2 * std::numbers::pi * pitch * frame / kSampleRate);
+  const double turns = pitch * frame / kSampleRate;
+  return kClickLevel * std::exp(-3 * along) * sine_of_turns(turns - std::trunc(turns));
 }
 
 }  // namespace sound

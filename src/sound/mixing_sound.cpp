@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "sound/wave.h"
 
 namespace sound {
-
-namespace {
-
-// equal-power panning of `wave` at `place`, 0 left to 1 right, added to a frame
-void add_panned(double wave, double place, double& left, double& right) {
-  left += wave * std::cos(place * std::numbers::pi / 2);
-  right += wave * std::sin(place * std::numbers::pi / 2);
-}
-
-}  // namespace
 
 double place_across(const gas::SimulationState& state, gas::Gas which) {
   const gas::ParticleRange range = gas::particles_of(state, which);
@@ -48,8 +39,7 @@ void MixingSound::Render(float* out, int frames) {
     double left = 0, right = 0;
     for (int tone = 0; tone < 2; ++tone) {
       if (gliding_ > 0) place_[tone] += glide_[tone];
-      add_panned(kToneLevel * std::sin(2 * std::numbers::pi * phase_[tone]), place_[tone], left,
-                 right);
+      add_panned(kToneLevel * sine_of_turns(phase_[tone]), place_[tone], left, right);
       phase_[tone] += kTones[tone] / kSampleRate;
       phase_[tone] -= std::trunc(phase_[tone]);
     }

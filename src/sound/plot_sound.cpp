@@ -6,6 +6,7 @@
 
 #include "sound/clicks.h"
 #include "sound/mixing_sound.h"
+#include "sound/wave.h"
 
 namespace sound {
 
@@ -16,7 +17,10 @@ constexpr int kFadeSamples = kSampleRate / 100;
 
 }  // namespace
 
-double plot_pitch(double percent) { return kPlotMixedPitch * std::exp2((percent - 50) / 25); }
+// by exp, which the page has already, rather than a power of two, which would add exp2 to it
+double plot_pitch(double percent) {
+  return kPlotMixedPitch * std::exp((percent - 50) / 25 * std::numbers::ln2);
+}
 
 std::vector<float> plot_sound(const measuring::RunRecord& run) {
   constexpr int kFrames = kPlotSeconds * kSampleRate;
@@ -43,13 +47,14 @@ std::vector<float> plot_sound(const measuring::RunRecord& run) {
                          (run.ticks[after].gauge1 - run.ticks[before].gauge1) * (at - before);
     const double fade = std::min({1.0, static_cast<double>(frame) / kFadeSamples,
                                   static_cast<double>(kFrames - 1 - frame) / kFadeSamples});
-    double wave = kToneLevel * fade * std::sin(2 * std::numbers::pi * phase);
+    double wave = kToneLevel * fade * sine_of_turns(phase);
     for (const int start : clicks) wave += click_sample(Click::kMolecule, frame - start);
     phase += plot_pitch(share) / kSampleRate;
     phase -= std::trunc(phase);
-    const double place = along * std::numbers::pi / 2;
-    out[2 * static_cast<std::size_t>(frame)] = static_cast<float>(wave * std::cos(place));
-    out[2 * static_cast<std::size_t>(frame) + 1] = static_cast<float>(wave * std::sin(place));
+    double left = 0, right = 0;
+    add_panned(wave, along, left, right);
+    out[2 * static_cast<std::size_t>(frame)] = static_cast<float>(left);
+    out[2 * static_cast<std::size_t>(frame) + 1] = static_cast<float>(right);
   }
   return out;
 }
