@@ -68,7 +68,7 @@ chooses another. The window needs a graphical desktop.</translation>
     <message>
         <location filename="../src/app/command_line.cpp" line="97"/>
         <source>Zaczyna z włączonym dźwiękiem (Widok → Dźwięk): każdy gaz ma swój ton, słyszany z tej strony, po której są jego cząsteczki, a zderzenia śledzonej cząsteczki stukają.</source>
-        <translation>Starts with the sound on (View → Sound): each gas has its own tone, heard from the side its molecules are on, and the traced molecule's collisions click.</translation>
+        <translation>Starts with the sound on (View → Sound): each gas has its own tone, heard from the side its molecules are on, and the traced molecule&apos;s collisions click.</translation>
     </message>
     <message>
         <location filename="../src/app/command_line.cpp" line="105"/>
@@ -240,7 +240,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>InfoWindow</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="309"/>
+        <location filename="../src/text/program_texts.h" line="308"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -248,7 +248,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="395"/>
+        <location filename="../src/text/program_texts.h" line="407"/>
         <source>Polski</source>
         <extracomment>the name of this language in this language, as a pupil looks for it: English, Українська</extracomment>
         <translation>English</translation>
@@ -267,445 +267,445 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
         <translation>Mixing plot</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="132"/>
+        <location filename="../src/text/program_texts.h" line="131"/>
         <source>Odsłuchaj wykres</source>
         <extracomment>plays the newest run&apos;s line of the plot as sound: the share as pitch, a click at 55 % and 50 %</extracomment>
         <translation>Play the plot</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="133"/>
+        <location filename="../src/text/program_texts.h" line="132"/>
         <source>Zapisz pomiary…</source>
         <translation>Save measurements…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="135"/>
+        <location filename="../src/text/program_texts.h" line="134"/>
         <source>Seria pomiarów…</source>
         <extracomment>the command, and without its dots the title of its window, that runs a series of runs</extracomment>
         <translation>Series of runs…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="137"/>
+        <location filename="../src/text/program_texts.h" line="136"/>
         <source>Liczba przebiegów:</source>
         <extracomment>the number of runs of a series, 1 to 100</extracomment>
         <translation>Number of runs:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="139"/>
+        <location filename="../src/text/program_texts.h" line="138"/>
         <source>Przebiegi z obecnymi ustawieniami i kolejnymi ziarnami od %1, każdy aż udział czerwonego gazu w lewej połowie spadnie do 50 %, liczone bez rysowania. Wyniki trafiają do tabeli „Serie pomiarów” w oknie Wykres mieszania, a przebiegi do zapisanych pomiarów.</source>
         <translation>Runs with the current settings and consecutive seeds from %1, each until the red gas&apos;s share of the left half falls to 50 %, computed without drawing. The results go into the table &quot;Series of runs&quot; in the Mixing plot window, and the runs into the saved measurements.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="144"/>
+        <location filename="../src/text/program_texts.h" line="143"/>
         <source>Rozpocznij</source>
         <translation>Begin</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="145"/>
+        <location filename="../src/text/program_texts.h" line="144"/>
         <source>Zatrzymaj</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="146"/>
+        <location filename="../src/text/program_texts.h" line="145"/>
         <source>Postęp serii</source>
         <translation>Progress of the series</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="148"/>
+        <location filename="../src/text/program_texts.h" line="147"/>
         <source>%1 z %2 przebiegów</source>
         <translation>%1 of %2 runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="151"/>
+        <location filename="../src/text/program_texts.h" line="150"/>
         <source>Seria %1 gotowa: %2 przebiegów w tabeli „Serie pomiarów”.</source>
         <translation>Series %1 done: %2 runs in the table &quot;Series of runs&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="154"/>
+        <location filename="../src/text/program_texts.h" line="153"/>
         <source>Powtórz to doświadczenie</source>
         <translation>Repeat this experiment</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="156"/>
+        <location filename="../src/text/program_texts.h" line="155"/>
         <source>Program uruchomiony tym poleceniem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the command line that starts the program with this run&apos;s seed and settings</extracomment>
         <translation>The program started with this command starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="161"/>
+        <location filename="../src/text/program_texts.h" line="160"/>
         <source>Strona otwarta pod tym adresem zaczyna od tego samego ziarna, temperatury i liczby cząstek; po wyborze „Start” przebieg będzie taki sam jak ten:</source>
         <extracomment>above the page&apos;s address with this run&apos;s seed and settings</extracomment>
         <translation>The page opened at this address starts from the same seed, temperature and particle count; after “Start” the run will be the same as this one:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="165"/>
+        <location filename="../src/text/program_texts.h" line="164"/>
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="167"/>
+        <location filename="../src/text/program_texts.h" line="166"/>
         <source>Skopiowano.</source>
         <extracomment>said when the command line or the address is on the clipboard</extracomment>
         <translation>Copied.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="168"/>
+        <location filename="../src/text/program_texts.h" line="167"/>
         <source>Pomiary mieszania</source>
         <translation>Mixing measurements</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="169"/>
+        <location filename="../src/text/program_texts.h" line="168"/>
         <source>Zapisz wykres…</source>
         <translation>Save plot…</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="170"/>
+        <location filename="../src/text/program_texts.h" line="169"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="173"/>
+        <location filename="../src/text/program_texts.h" line="172"/>
         <source>,</source>
         <extracomment>the decimal separator of this language: a comma in Polish, a point in English; the spreadsheet file then parts its fields with semicolons where it is a comma</extracomment>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="175"/>
+        <location filename="../src/text/program_texts.h" line="174"/>
         <source>Wykres mieszania gazów</source>
         <translation>Plot of the mixing of the gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="176"/>
-        <location filename="../src/text/program_texts.h" line="243"/>
+        <location filename="../src/text/program_texts.h" line="175"/>
+        <location filename="../src/text/program_texts.h" line="242"/>
         <source>czas [s]</source>
         <translation>time [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="178"/>
+        <location filename="../src/text/program_texts.h" line="177"/>
         <source>udział czerwonego gazu w lewej połowie [%]</source>
         <translation>share of the red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="179"/>
+        <location filename="../src/text/program_texts.h" line="178"/>
         <source>pełne wymieszanie</source>
         <translation>complete mixing</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="181"/>
+        <location filename="../src/text/program_texts.h" line="180"/>
         <source>lżejszy gaz</source>
         <extracomment>the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters</extracomment>
         <translation>lighter gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="183"/>
+        <location filename="../src/text/program_texts.h" line="182"/>
         <source>cięższy gaz</source>
         <extracomment>the legend of a thin line of a run of unequal masses, above kInOtherHalf; ~18 characters</extracomment>
         <translation>heavier gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="187"/>
+        <location filename="../src/text/program_texts.h" line="186"/>
         <source>w drugiej połowie [% gazu]</source>
         <extracomment>under kLighterAcross and kHeavierAcross: the share of that gas&apos;s molecules in the half it did not start in; ~24 characters</extracomment>
         <translation>in the other half [% of gas]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="189"/>
+        <location filename="../src/text/program_texts.h" line="188"/>
         <source>przebieg %1: T = %2, %3</source>
         <translation>run %1: T = %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="191"/>
+        <location filename="../src/text/program_texts.h" line="190"/>
         <source>Nie ma jeszcze pomiarów: polecenie Start rozpoczyna przebieg.</source>
         <translation>No measurements yet: the Start command begins a run.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="195"/>
+        <location filename="../src/text/program_texts.h" line="194"/>
         <source>Przebieg %1 (T = %2, %3, ziarno %5) trwał %4 s.</source>
         <translation>Run %1 (T = %2, %3, seed %5) lasted %4 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="198"/>
+        <location filename="../src/text/program_texts.h" line="197"/>
         <source>Udział czerwonego gazu spadł do %1 % po %2 s.</source>
         <translation>The red gas&apos;s share fell to %1 % after %2 s.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="201"/>
+        <location filename="../src/text/program_texts.h" line="200"/>
         <source>Udział czerwonego gazu nie spadł do %1 %.</source>
         <translation>The red gas&apos;s share did not fall to %1 %.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="203"/>
+        <location filename="../src/text/program_texts.h" line="202"/>
         <source>Gazy: %1.</source>
         <translation>Gases: %1.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="206"/>
+        <location filename="../src/text/program_texts.h" line="205"/>
         <source>Przejścia lżejszego gazu do przejść cięższego w pierwszych %1 s: %2, z prawa Grahama %3.</source>
         <translation>Crossings of the lighter gas over those of the heavier in the first %1 s: %2, by Graham&apos;s law %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="210"/>
+        <location filename="../src/text/program_texts.h" line="209"/>
         <source>Zapis przebiegu skończył się po 30 minutach.</source>
         <translation>The run&apos;s record ended after 30 minutes.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="212"/>
+        <location filename="../src/text/program_texts.h" line="211"/>
         <source>Czasy mieszania</source>
         <translation>Mixing times</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="213"/>
+        <location filename="../src/text/program_texts.h" line="212"/>
         <source>Przebieg</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="214"/>
+        <location filename="../src/text/program_texts.h" line="213"/>
         <source>Temperatura</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="215"/>
+        <location filename="../src/text/program_texts.h" line="214"/>
         <source>Cząstki</source>
         <translation>Particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="216"/>
+        <location filename="../src/text/program_texts.h" line="215"/>
         <source>Ziarno</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="217"/>
+        <location filename="../src/text/program_texts.h" line="216"/>
         <source>Czas trwania [s]</source>
         <translation>Duration [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="219"/>
+        <location filename="../src/text/program_texts.h" line="218"/>
         <source>Do %1 % [s]</source>
         <translation>To %1 % [s]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="220"/>
+        <location filename="../src/text/program_texts.h" line="219"/>
         <source>Gazy</source>
         <translation>Gases</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="223"/>
+        <location filename="../src/text/program_texts.h" line="222"/>
         <source>Przejścia lekki/ciężki do %1 s</source>
         <translation>Crossings light/heavy to %1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="224"/>
+        <location filename="../src/text/program_texts.h" line="223"/>
         <source>√(m ciężki/m lekki)</source>
         <translation>√(m heavy/m light)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="225"/>
+        <location filename="../src/text/program_texts.h" line="224"/>
         <source>Serie pomiarów</source>
         <translation>Series of runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="226"/>
+        <location filename="../src/text/program_texts.h" line="225"/>
         <source>Seria</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="228"/>
+        <location filename="../src/text/program_texts.h" line="227"/>
         <source>Ziarna</source>
         <extracomment>the first and the last seed of a series&apos; runs</extracomment>
         <translation>Seeds</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="229"/>
+        <location filename="../src/text/program_texts.h" line="228"/>
         <source>Przebiegi</source>
         <translation>Runs</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="231"/>
+        <location filename="../src/text/program_texts.h" line="230"/>
         <source>—</source>
         <extracomment>a table&apos;s cell with no value (no seed, a threshold not reached)</extracomment>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="234"/>
+        <location filename="../src/text/program_texts.h" line="233"/>
         <source>przebieg</source>
         <extracomment>the columns of the spreadsheet file, each with its unit</extracomment>
         <translation>run</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="235"/>
+        <location filename="../src/text/program_texts.h" line="234"/>
         <source>temperatura</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="236"/>
+        <location filename="../src/text/program_texts.h" line="235"/>
         <source>cząstki</source>
         <translation>particles</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="237"/>
+        <location filename="../src/text/program_texts.h" line="236"/>
         <source>ziarno</source>
         <translation>seed</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="239"/>
+        <location filename="../src/text/program_texts.h" line="238"/>
         <source>gaz czerwony</source>
         <extracomment>the gas&apos;s formula as the command line writes it, &quot;NH3&quot;</extracomment>
         <translation>red gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="241"/>
+        <location filename="../src/text/program_texts.h" line="240"/>
         <source>gaz żółty</source>
         <extracomment>the gas&apos;s formula as the command line writes it, &quot;NH3&quot;</extracomment>
         <translation>yellow gas</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="242"/>
+        <location filename="../src/text/program_texts.h" line="241"/>
         <source>takt</source>
         <translation>tick</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="245"/>
+        <location filename="../src/text/program_texts.h" line="244"/>
         <source>czerwony gaz w lewej połowie [%]</source>
         <translation>red gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="247"/>
+        <location filename="../src/text/program_texts.h" line="246"/>
         <source>żółty gaz w lewej połowie [%]</source>
         <translation>yellow gas in the left half [%]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="249"/>
+        <location filename="../src/text/program_texts.h" line="248"/>
         <source>czerwone cząstki w lewej połowie</source>
         <translation>red particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="251"/>
+        <location filename="../src/text/program_texts.h" line="250"/>
         <source>żółte cząstki w lewej połowie</source>
         <translation>yellow particles in the left half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="253"/>
+        <location filename="../src/text/program_texts.h" line="252"/>
         <source>czerwone cząstki w prawej połowie</source>
         <translation>red particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="255"/>
+        <location filename="../src/text/program_texts.h" line="254"/>
         <source>żółte cząstki w prawej połowie</source>
         <translation>yellow particles in the right half</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="256"/>
+        <location filename="../src/text/program_texts.h" line="255"/>
         <source>śledzona cząsteczka</source>
         <translation>traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="257"/>
+        <location filename="../src/text/program_texts.h" line="256"/>
         <source>x śledzonej [px]</source>
         <translation>x of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="258"/>
+        <location filename="../src/text/program_texts.h" line="257"/>
         <source>y śledzonej [px]</source>
         <translation>y of the traced [px]</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="260"/>
+        <location filename="../src/text/program_texts.h" line="259"/>
         <source>zderzenia śledzonej z cząsteczkami</source>
         <translation>traced: collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="262"/>
+        <location filename="../src/text/program_texts.h" line="261"/>
         <source>zderzenia śledzonej ze ściankami</source>
         <translation>traced: collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="264"/>
+        <location filename="../src/text/program_texts.h" line="263"/>
         <source>pomiary-mieszania-%1.csv</source>
         <translation>mixing-measurements-%1.csv</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="266"/>
+        <location filename="../src/text/program_texts.h" line="265"/>
         <source>wykres-mieszania-%1.svg</source>
         <translation>mixing-plot-%1.svg</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="268"/>
+        <location filename="../src/text/program_texts.h" line="267"/>
         <source>Nie udało się zapisać pliku %1: %2. Pomiary zostają w programie; zapisz je w innym miejscu.</source>
         <translation>The file %1 could not be saved: %2. The measurements stay in the program; save them somewhere else.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="273"/>
+        <location filename="../src/text/program_texts.h" line="272"/>
         <source>Śledzona cząsteczka</source>
         <translation>Traced molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="275"/>
+        <location filename="../src/text/program_texts.h" line="274"/>
         <source>Żadna cząsteczka nie jest śledzona: kliknij cząsteczkę w naczyniu albo wybierz polecenie Widok → Śledzona cząsteczka.</source>
         <extracomment>shown in the measurement window while no molecule is traced</extracomment>
         <translation>No molecule is traced: click a molecule in the vessel or choose View → Traced molecule.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="279"/>
+        <location filename="../src/text/program_texts.h" line="278"/>
         <source>Cząsteczka</source>
         <translation>Molecule</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="281"/>
+        <location filename="../src/text/program_texts.h" line="280"/>
         <source>czerwona nr %1</source>
         <translation>red, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="283"/>
+        <location filename="../src/text/program_texts.h" line="282"/>
         <source>żółta nr %1</source>
         <translation>yellow, no. %1</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="284"/>
+        <location filename="../src/text/program_texts.h" line="283"/>
         <source>Czas od wybrania</source>
         <translation>Time since picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="285"/>
+        <location filename="../src/text/program_texts.h" line="284"/>
         <source>Przebyta droga</source>
         <translation>Distance travelled</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="287"/>
+        <location filename="../src/text/program_texts.h" line="286"/>
         <source>Zderzenia z cząsteczkami</source>
         <translation>Collisions with molecules</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="289"/>
+        <location filename="../src/text/program_texts.h" line="288"/>
         <source>Zderzenia ze ściankami</source>
         <translation>Collisions with walls</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="291"/>
+        <location filename="../src/text/program_texts.h" line="290"/>
         <source>Średnia droga swobodna</source>
         <translation>Mean free path</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="293"/>
+        <location filename="../src/text/program_texts.h" line="292"/>
         <source>Odległość od miejsca wybrania w linii prostej</source>
         <translation>Straight-line distance from where it was picked</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="296"/>
+        <location filename="../src/text/program_texts.h" line="295"/>
         <source>Średnia droga swobodna z teorii, λ = 1/(2√2·n·d)</source>
         <extracomment>the mean free path of kinetic theory for discs in a plane; n and d are symbols</extracomment>
         <translation>Mean free path from theory, λ = 1/(2√2·n·d)</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="298"/>
+        <location filename="../src/text/program_texts.h" line="297"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="300"/>
+        <location filename="../src/text/program_texts.h" line="299"/>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="304"/>
+        <location filename="../src/text/program_texts.h" line="303"/>
         <source>%1 px (n = %2 cząsteczek/px², d = %3 px)</source>
         <translation>%1 px (n = %2 molecules/px², d = %3 px)</translation>
     </message>
@@ -713,57 +713,57 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="401"/>
+        <location filename="../src/text/program_texts.h" line="413"/>
         <source>Program zakończył działanie.</source>
         <translation>The program has ended.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="402"/>
+        <location filename="../src/text/program_texts.h" line="414"/>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="404"/>
+        <location filename="../src/text/program_texts.h" line="416"/>
         <source>Pomiary znikną po ponownym uruchomieniu. Zapisz je najpierw:</source>
         <translation>The measurements are lost when the program starts again. Save them first:</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="406"/>
+        <location filename="../src/text/program_texts.h" line="418"/>
         <source>Ziarno „%1” z adresu strony nie zostało użyte: ziarno to liczba całkowita od 0 do %2 zapisana samymi cyframi. Ten eksperyment losuje cząstki z zegara.</source>
         <translation>The seed “%1” in the page&apos;s address was not used: a seed is a whole number from 0 to %2 written in digits only. This experiment draws its particles from the clock.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="412"/>
+        <location filename="../src/text/program_texts.h" line="424"/>
         <source>Temperatura „%1” z adresu strony nie została użyta: temperatura to liczba całkowita od %2 do %3 zapisana samymi cyframi. Ten eksperyment zaczyna w temperaturze %4.</source>
         <translation>The temperature “%1” in the page&apos;s address was not used: a temperature is a whole number from %2 to %3 written in digits only. This experiment starts at the temperature %4.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="418"/>
+        <location filename="../src/text/program_texts.h" line="430"/>
         <source>Liczba cząstek „%1” z adresu strony nie została użyta: może to być %2. Ten eksperyment zaczyna z liczbą cząstek %3.</source>
         <translation>The particle count “%1” in the page&apos;s address was not used: it can be %2. This experiment starts with %3 particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="424"/>
+        <location filename="../src/text/program_texts.h" line="436"/>
         <source>Gaz „%1” z adresu strony nie został użyty: może to być jeden z tych: %2. Ten eksperyment wypełnia tę połowę naczynia gazem %3.</source>
         <translation>The gas “%1” in the page&apos;s address was not used: it can be one of %2. This experiment fills that half of the vessel with %3.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="429"/>
+        <location filename="../src/text/program_texts.h" line="442"/>
         <source>Dźwięk „%1” z adresu strony nie został użyty: może to być 1 (włączony) albo 0 (wyłączony). Ten eksperyment zaczyna bez dźwięku.</source>
         <translation>The sound “%1” in the page’s address was not used: it can be 1 (on) or 0 (off). This experiment starts without sound.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="436"/>
+        <location filename="../src/text/program_texts.h" line="448"/>
         <source>Strona nie może działać: jej skrypt nie znalazł w programie nazwy „%1”.</source>
         <translation>The page cannot work: its script did not find the name “%1” in the program.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="438"/>
+        <location filename="../src/text/program_texts.h" line="450"/>
         <source>Języka „%1” z adresu strony program nie zna; kody języków, które zna: %2.</source>
         <translation>The program does not speak the language “%1” in the page&apos;s address; the codes of those it speaks: %2.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="440"/>
+        <location filename="../src/text/program_texts.h" line="452"/>
         <source>Języki programu</source>
         <translation>The program&apos;s languages</translation>
     </message>
@@ -771,7 +771,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>PageCannotStart</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="443"/>
+        <location filename="../src/text/program_texts.h" line="455"/>
         <source>Ta przeglądarka nie może uruchomić programu: nie ma WebAssembly albo ma je wyłączone. Otwórz stronę w aktualnej przeglądarce, takiej jak Chrome, Edge, Firefox lub Safari.</source>
         <translation>This browser cannot run the program: it has no WebAssembly, or has it switched off. Open the page in a current browser such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
@@ -939,7 +939,7 @@ Name one of these, or remove %3 to use the desktop&apos;s own.
 <context>
     <name>Tform2</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="319"/>
+        <location filename="../src/text/program_texts.h" line="318"/>
         <source>Program „Merenka w gazach”, zwany dalej programem,
 jest własnością swojego autora – KORVEL.
 Program jest bezpłatny (freeware), co oznacza,
@@ -963,17 +963,17 @@ correctly, but is not liable for any damage
 arising from its use.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="314"/>
+        <location filename="../src/text/program_texts.h" line="313"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="315"/>
+        <location filename="../src/text/program_texts.h" line="314"/>
         <source>Warunki używania</source>
         <translation>Terms of use</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="330"/>
+        <location filename="../src/text/program_texts.h" line="329"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
@@ -981,60 +981,66 @@ arising from its use.</translation>
 <context>
     <name>Tform3</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="335"/>
+        <location filename="../src/text/program_texts.h" line="334"/>
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="338"/>
+        <location filename="../src/text/program_texts.h" line="337"/>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the web page</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="336"/>
+        <location filename="../src/text/program_texts.h" line="335"/>
         <source>Opis zjawiska i poleceń</source>
         <translation>The phenomenon and the commands</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="339"/>
+        <location filename="../src/text/program_texts.h" line="338"/>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="348"/>
+        <location filename="../src/text/program_texts.h" line="347"/>
         <source>Zjawisko &lt;blue&gt;dyfuzji&lt;/blue&gt; polega na samorzutnym przenikaniu cząsteczek w kierunku obszarów o mniejszym stężeniu. To wyrównywanie się stężeń jest skutkiem chaotycznego ruchu cieplnego cząsteczek i ich nieustannych zderzeń.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The phenomenon of &lt;blue&gt;diffusion&lt;/blue&gt; is the spontaneous movement of molecules towards regions of lower concentration. This evening-out of concentrations is caused by the random thermal motion of the molecules and their incessant collisions.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="353"/>
+        <location filename="../src/text/program_texts.h" line="352"/>
         <source>To właśnie &lt;blue&gt;dyfuzja&lt;/blue&gt; sprawia, że substancje w fazie gazowej lub ciekłej mieszają się ze sobą, aż stężenie każdego składnika wyrówna się w całej objętości. &lt;blue&gt;Dyfuzja&lt;/blue&gt; jest procesem aktywowanym termicznie, dlatego wzrost temperatury ją przyspiesza. &lt;blue&gt;Dyfuzja&lt;/blue&gt; należy do zjawisk transportu: w drodze do stanu równowagi zawsze przenoszona jest materia, energia, pęd lub ładunek elektryczny. Ponieważ &lt;blue&gt;dyfuzja&lt;/blue&gt; przenosi cząsteczki z miejsc o większym stężeniu do miejsc o mniejszym stężeniu, jest przykładem &lt;blue&gt;transportu masy.&lt;/blue&gt;</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>It is &lt;blue&gt;diffusion&lt;/blue&gt; that makes substances in the gas or liquid phase mix with each other until the concentration of every component is the same throughout the volume. &lt;blue&gt;Diffusion&lt;/blue&gt; is a thermally activated process, so a rise in temperature speeds it up. &lt;blue&gt;Diffusion&lt;/blue&gt; is one of the transport phenomena: on the way to equilibrium, matter, energy, momentum or electric charge is always carried. Because &lt;blue&gt;diffusion&lt;/blue&gt; carries molecules from places of higher concentration to places of lower concentration, it is an example of &lt;blue&gt;mass transport.&lt;/blue&gt;</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="363"/>
+        <location filename="../src/text/program_texts.h" line="362"/>
         <source>Więcej o zjawiskach transportu, w tym o dyfuzji, przeczytasz w artykule „Dyfuzja” w polskiej Wikipedii: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read more about transport phenomena, diffusion among them, in the article “Diffusion” in the English Wikipedia: &lt;link/&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="367"/>
+        <location filename="../src/text/program_texts.h" line="366"/>
         <source>Program przedstawia &lt;blue&gt;mieszanie się&lt;/blue&gt; dwóch gazów: &lt;yellow&gt;„żółtego”&lt;/yellow&gt; i &lt;red&gt;„czerwonego”&lt;/red&gt;, które na początku znajdują się w oddzielnych naczyniach. Polecenie &lt;blue&gt;Start&lt;/blue&gt; z menu usuwa przegrodę i rozpoczyna się dyfuzja, a zmiany stężenia można śledzić na wskaźnikach pod naczyniami. Polecenie &lt;blue&gt;Pauza&lt;/blue&gt; zatrzymuje program, aby można było dokładnie przyjrzeć się położeniom i prędkościom cząsteczek w danej chwili. Polecenie &lt;blue&gt;Kontynuacja&lt;/blue&gt; pozwala programowi działać dalej, a polecenie &lt;blue&gt;Restart&lt;/blue&gt; przywraca sytuację początkową.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>The program shows two gases &lt;blue&gt;mixing&lt;/blue&gt;: a &lt;yellow&gt;“yellow”&lt;/yellow&gt; one and a &lt;red&gt;“red”&lt;/red&gt; one, which at first are in separate vessels. The &lt;blue&gt;Start&lt;/blue&gt; command in the menu removes the partition and diffusion begins; the changes in concentration can be followed on the gauges below the vessels. The &lt;blue&gt;Pause&lt;/blue&gt; command stops the program so that the positions and speeds of the molecules at that moment can be looked at closely. The &lt;blue&gt;Resume&lt;/blue&gt; command lets the program run on, and the &lt;blue&gt;Restart&lt;/blue&gt; command brings back the starting situation.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="377"/>
+        <location filename="../src/text/program_texts.h" line="376"/>
         <source>Każdy gaz ma charakterystyczny, zależny od temperatury rozkład prędkości cząsteczek. Cząsteczki nie mogą mieć jednakowych prędkości, ponieważ zderzenia wciąż je zmieniają. Wykres pokazuje rozkład prędkości cząsteczek wraz z funkcją rozkładu prędkości Maxwella dla gazu doskonałego (linia ciągła). Różnice wynikają ze stosunkowo „małej” liczby cząsteczek w symulacji. W programie można zmieniać &lt;blue&gt;temperaturę gazu&lt;/blue&gt; (średnią energię kinetyczną cząsteczek) oraz &lt;blue&gt;liczbę&lt;/blue&gt; cząstek.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>Every gas has a characteristic distribution of molecular speeds that depends on its temperature. The molecules cannot all have the same speed, because collisions keep changing their speeds. The chart shows the distribution of the molecules’ speeds together with the Maxwell speed distribution function for an ideal gas (the solid line). The differences come from the relatively “small” number of molecules in the simulation. In the program you can change the &lt;blue&gt;temperature of the gas&lt;/blue&gt; (the mean kinetic energy of the molecules) and the &lt;blue&gt;number&lt;/blue&gt; of particles.</translation>
     </message>
     <message>
-        <location filename="../src/text/program_texts.h" line="386"/>
+        <location filename="../src/text/program_texts.h" line="385"/>
         <source>O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać dalej w Wikipedii, zaczynając od tego samego artykułu: &lt;link/&gt;.</source>
         <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
         <translation>You can read further about the Maxwell speed distribution and the thermal motion of molecules in Wikipedia, starting from the same article: &lt;link/&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/text/program_texts.h" line="389"/>
+        <source>Doświadczenia można też słuchać, na przykład z zamkniętymi oczami: polecenie &lt;blue&gt;Dźwięk&lt;/blue&gt; z menu Widok (klawisz D) włącza dźwięk. Każdy gaz ma swój cichy, stały ton: &lt;red&gt;„czerwony”&lt;/red&gt; niższy, &lt;yellow&gt;„żółty”&lt;/yellow&gt; o kwintę wyższy. Ton słychać z tej strony, po której są cząsteczki jego gazu: przed Startem czerwony z lewej, a żółty z prawej; w miarę mieszania oba przesuwają się do środka. Każde zderzenie śledzonej cząsteczki stuka: wysoko, gdy uderza w inną cząsteczkę, a niżej, gdy w ściankę. Polecenie &lt;blue&gt;Odsłuchaj wykres&lt;/blue&gt; z menu Pomiary odtwarza w pięć sekund wykres ostatniego przebiegu, od lewego ucha do prawego: im wyższy dźwięk, tym więcej czerwonego gazu w lewej połowie, a stuknięcia oznaczają chwile, gdy jego udział spadł do 55 % i do 50 %.</source>
+        <extracomment>&lt;blue&gt;, &lt;yellow&gt; and &lt;red&gt; colour the words they enclose; &lt;link/&gt; is the web address</extracomment>
+        <translation>The experiment can also be listened to, with closed eyes for instance: the &lt;blue&gt;Sound&lt;/blue&gt; command in the View menu (key D) turns the sound on. Each gas has its own soft, steady tone: the &lt;red&gt;“red”&lt;/red&gt; one lower, the &lt;yellow&gt;“yellow”&lt;/yellow&gt; one a fifth higher. A tone is heard from the side its gas’s molecules are on: before Start the red from the left and the yellow from the right; as they mix, both move to the middle. Each collision of the traced molecule clicks: high when it hits another molecule, lower when it hits a wall. The &lt;blue&gt;Play the plot&lt;/blue&gt; command in the Measurements menu plays the newest run’s plot in five seconds, from the left ear to the right: the higher the sound, the more red gas in the left half, and clicks mark the moments its share fell to 55 % and to 50 %.</translation>
     </message>
 </context>
 <context>
@@ -1128,7 +1134,7 @@ arising from its use.</translation>
 <context>
     <name>WebAddress</name>
     <message>
-        <location filename="../src/text/program_texts.h" line="342"/>
+        <location filename="../src/text/program_texts.h" line="341"/>
         <source>https://pl.wikipedia.org/wiki/Dyfuzja</source>
         <extracomment>the article on diffusion in this language&apos;s Wikipedia</extracomment>
         <translation>https://en.wikipedia.org/wiki/Diffusion</translation>

@@ -385,6 +385,19 @@ inline constexpr Translatable kParagraphs[] = {
     TRANSLATABLE("Tform3",
                  "O rozkładzie prędkości Maxwella i ruchu cieplnym cząsteczek możesz poczytać "
                  "dalej w Wikipedii, zaczynając od tego samego artykułu: <link/>."),
+    //: <blue>, <yellow> and <red> colour the words they enclose; <link/> is the web address
+    TRANSLATABLE("Tform3",
+                 "Doświadczenia można też słuchać, na przykład z zamkniętymi oczami: polecenie "
+                 "<blue>Dźwięk</blue> z menu Widok (klawisz D) włącza dźwięk. Każdy gaz ma swój "
+                 "cichy, stały ton: <red>„czerwony”</red> niższy, <yellow>„żółty”</yellow> o "
+                 "kwintę wyższy. Ton słychać z tej strony, po której są cząsteczki jego gazu: "
+                 "przed Startem czerwony z lewej, a żółty z prawej; w miarę mieszania oba "
+                 "przesuwają się do środka. Każde zderzenie śledzonej cząsteczki stuka: wysoko, "
+                 "gdy uderza w inną cząsteczkę, a niżej, gdy w ściankę. Polecenie "
+                 "<blue>Odsłuchaj wykres</blue> z menu Pomiary odtwarza w pięć sekund wykres "
+                 "ostatniego przebiegu, od lewego ucha do prawego: im wyższy dźwięk, tym więcej "
+                 "czerwonego gazu w lewej połowie, a stuknięcia oznaczają chwile, gdy jego "
+                 "udział spadł do 55 % i do 50 %."),
 };
 }  // namespace description
 

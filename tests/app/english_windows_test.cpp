@@ -70,11 +70,12 @@ TEST_F(English, DescriptionWindowSpeaksEnglish) {
   EXPECT_EQ(window.Label2->text(), kEnglishAddress);
   EXPECT_EQ(window.Label2->toolTip(), "Open the web page");
   const QTextDocument& document = *window.RichEdit1->document();
-  ASSERT_EQ(document.blockCount(), 7);
+  ASSERT_EQ(document.blockCount(), 8);
   EXPECT_TRUE(document.begin().text().startsWith("The phenomenon of diffusion is"));
   EXPECT_EQ(document.findBlockByNumber(3).text(), " ");
   EXPECT_TRUE(document.findBlockByNumber(2).text().endsWith("Wikipedia: " + kEnglishAddress + "."));
-  EXPECT_TRUE(document.lastBlock().text().endsWith(kEnglishAddress + "."));
+  EXPECT_TRUE(document.findBlockByNumber(6).text().endsWith(kEnglishAddress + "."));
+  EXPECT_TRUE(document.lastBlock().text().contains("Play the plot"));
 }
 
 TEST_F(English, DescriptionColoursTheEnglishWords) {
@@ -103,6 +104,10 @@ TEST_F(English, DescriptionColoursTheEnglishWords) {
       {6, "temperature of the gas", blue, false},
       {6, "number", blue, false},
       {7, kEnglishAddress, blue, true},
+      {8, "Sound", blue, false},
+      {8, "“red”", red, false},
+      {8, "“yellow”", yellow, false},
+      {8, "Play the plot", blue, false},
   };
   Tform3 window(nullptr);
   const std::vector<MarkedSpan> spans = markedSpans(*window.RichEdit1->document());

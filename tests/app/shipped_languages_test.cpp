@@ -173,7 +173,7 @@ TEST_P(ShippedLanguage, DescriptionKeepsThePolishMarks) {
   installTranslations(GetParam());
   Tform3 window(nullptr);
   const QTextDocument& document = *window.RichEdit1->document();
-  EXPECT_EQ(document.blockCount(), 7);
+  EXPECT_EQ(document.blockCount(), 8);
   EXPECT_EQ(markLayout(markedSpans(document)), markLayout(polish));
   // a mistyped mark would show as text
   EXPECT_FALSE(document.toPlainText().contains('<')) << document.toPlainText().toStdString();

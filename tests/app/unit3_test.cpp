@@ -59,10 +59,10 @@ const QColor kBlack(0, 0, 0);
 
 bool isPlainBlack(const TextRun& run) { return run.colour == kBlack && !run.underline; }
 
-TEST(Description, HasSevenParagraphsWithTheirTopicsInOrder) {
+TEST(Description, HasItsParagraphsWithTheirTopicsInOrder) {
   Tform3 window(nullptr);
   const QTextDocument& document = *window.RichEdit1->document();
-  ASSERT_EQ(document.blockCount(), 7);
+  ASSERT_EQ(document.blockCount(), 8);
   const QString address = kWebAddress;
   // words each paragraph's topic cannot do without
   const std::vector<std::vector<QString>> topics = {
@@ -73,6 +73,7 @@ TEST(Description, HasSevenParagraphsWithTheirTopicsInOrder) {
       {"Start", "Pauza", "Kontynuacja", "Restart", "przegrodę"},
       {"rozkład prędkości", "Maxwella", "„małej”", "temperaturę gazu", "liczbę"},
       {"Maxwella", address + "."},
+      {"zamkniętymi oczami", "Dźwięk", "klawisz D", "ściankę", "Odsłuchaj wykres", "55 %"},
   };
   int paragraph = 0;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++paragraph) {
@@ -112,6 +113,10 @@ TEST(Description, ColouredAndUnderlinedRunsStandWhereTheyBelong) {
       {6, "temperaturę gazu", kBlue, false},
       {6, "liczbę", kBlue, false},
       {7, address, kBlue, true},
+      {8, "Dźwięk", kBlue, false},
+      {8, "„czerwony”", kRed, false},
+      {8, "„żółty”", kYellow, false},
+      {8, "Odsłuchaj wykres", kBlue, false},
   };
 
   Tform3 window(nullptr);
@@ -148,7 +153,7 @@ TEST(Description, SecondOpeningBuildsTheSameTextAfresh) {
     execPressingEnter(window);
   }
   Tform3 again(&owner);
-  EXPECT_EQ(again.RichEdit1->document()->blockCount(), 7);
+  EXPECT_EQ(again.RichEdit1->document()->blockCount(), 8);
   EXPECT_EQ(again.RichEdit1->toHtml(), first);
 }
 
