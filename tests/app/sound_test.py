@@ -2,7 +2,8 @@
 """The gas heard end to end: the program plays into a real sound server while its commands are
 chosen through the accessibility bus, and what reached the server's null sink is recorded and
 checked: each gas's tone from its side before Start, the red one travelling to the middle as the
-gases mix, the traced molecule's clicks, no gap, and silence once Dźwięk is off."""
+gases mix, the traced molecule's clicks, no gap while the gas moves or stands paused, and silence
+once Dźwięk is off."""
 import subprocess
 import sys
 import time
@@ -111,6 +112,12 @@ try:
     clicks = 0 if len(jumps) == 0 else 1 + numpy.count_nonzero(numpy.diff(jumps) > RATE // 100)
     print(f"clicks in 2.75 s of a traced molecule: {clicks}")
     check(clicks > 0, "the traced molecule's collisions click")
+
+    # paused, no frame feeds the sound: it goes on steady, fed at the same pace
+    found[("menu item", "Pauza")].queryAction().doAction(0)
+    time.sleep(0.5)
+    paused = record(2)[RATE // 4:]
+    check(not silence(paused) and gaps(paused) == 0, "the sound goes on without a gap while paused")
 
     sound.queryAction().doAction(0)
     time.sleep(0.5)
