@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Measures, under Xvfb, the CPU share of one core that the running program
 # uses while animating 152 particles after "Start", then with a molecule traced
-# (the key M), then in slow motion as well, then with the measurement window open
+# (the key M), then with the sound on as well (the key D, played into a PulseAudio server of
+# its own, tests/support/with_sound_server.sh) and off again, then in slow motion as well, then with the measurement window open
 # beside it as well, beside the repaint floor, and the time from launch to the
 # first frame on screen.
 # Usage: bench/app/cpu_share.sh [build dir, default build/release] [seconds, default 20]
 #        [PNG path: a screenshot of the program at the end, to check the clicks took]
 # Needs xvfb, xdotool and ImageMagick (import).
 set -euo pipefail
+if [[ -z "${PULSE_SERVER:-}" ]]; then
+  exec "$(dirname "$0")/../../tests/support/with_sound_server.sh" "$0" "$@"
+fi
 build="${1:-build/release}"
 seconds="${2:-20}"
 screenshot="${3:-}"
@@ -55,6 +59,10 @@ measure() {
   xdotool key m
   sleep 1
   echo "with a molecule traced: $(share "$pid") % of one core"
+  xdotool key d
+  sleep 1
+  echo "and with the sound on: $(share "$pid") % of one core"
+  xdotool key d
   # Widok, then Zwolnione tempo, by keyboard: the bar starts on Pauza and wraps round past
   # the disabled Start
   xdotool key F10 Left Left Left Down Return

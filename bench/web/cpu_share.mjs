@@ -1,6 +1,7 @@
 // Measures the CPU share of one core that headless chromium's renderer uses while the page
-// animates 152 particles (2N, then Start), with a molecule traced (the key M) and in slow
-// motion as well, then, on a wider screen, with the measurements open beside it as well,
+// animates 152 particles (2N, then Start), with a molecule traced (the key M), then with the
+// sound on as well (the key D; play it into a sound server, as tests/support/with_sound_server.sh
+// starts one), and in slow motion, then, on a wider screen, with the measurements open beside it as well,
 // beside a bare page that redraws a 480 x 240 canvas every 33 ms (bare_canvas.html), and prints
 // them and their ratios. The renderer's figure sums
 // every renderer process (the idle ones cost nothing); "all" adds the browser, GPU and utility
@@ -91,6 +92,13 @@ async function measurePage(size, { views = false, measurements = false } = {}) {
       await page.keyboard.press('m');
       await sleep(1000);
       result.traced = await share(browser, page);
+      // a page from before the sound has none to turn on; on, then off again
+      if (await page.$('#sound-item')) {
+        await page.keyboard.press('d');
+        await sleep(1000);
+        result.sound = await share(browser, page);
+        await page.keyboard.press('d');
+      }
       await page.locator('::-p-aria([name="Widok"][role="menuitem"])').click();
       await page.locator('::-p-aria([name="Zwolnione tempo"][role="menuitemcheckbox"])').click();
       await sleep(1000);
@@ -126,6 +134,7 @@ const ratios = [];
 const openRatios = [];
 const tracedRatios = [];
 const slowRatios = [];
+const soundRatios = [];
 for (let round = 1; round <= rounds; ++round) {
   const page = await measurePage(VIEWPORT, { views: true });
   const bare = await measureBare();
@@ -139,6 +148,10 @@ for (let round = 1; round <= rounds; ++round) {
   console.log(line('  page animating 2N', page));
   if (page.traced) {
     console.log(line('  a molecule traced', page.traced));
+    if (page.sound) {
+      console.log(line('  and the sound on ', page.sound));
+      soundRatios.push(page.sound.all / page.traced.all);
+    }
     console.log(line('  and slow motion  ', page.slow));
     tracedRatios.push(page.traced.renderers / bare.renderers);
     slowRatios.push(page.slow.renderers / bare.renderers);
@@ -166,6 +179,10 @@ console.log(`renderer's CPU share, page / bare canvas: ${summary(ratios)}`);
 if (tracedRatios.length) {
   console.log(`  with a molecule traced: ${summary(tracedRatios)}`);
   console.log(`  and slow motion: ${summary(slowRatios)}`);
+}
+if (soundRatios.length) {
+  // the sound is played by the browser's audio process: every process counts
+  console.log(`all processes' CPU share, sound on / off: ${summary(soundRatios)}`);
 }
 if (openRatios.length) {
   console.log(`renderer's CPU share, measurements open / closed: ${summary(openRatios)}`);
