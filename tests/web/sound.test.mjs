@@ -128,13 +128,10 @@ test('a browser that waits for a key says so, and plays at the key', async () =>
     assert.equal(await notice(page), await page.evaluate(() => core.text('soundWaitsForKey')));
     await page.keyboard.press('Shift');
     await waitInPage(page, () => document.getElementById('sound-notice').hidden);
-    await waitInPage(page, () => {
-      const newest = window.listened[window.listened.length - 1];
-      if (!newest) return false;
-      const samples = new Float32Array(newest.ears[0].fftSize);
-      newest.ears[0].getFloatTimeDomainData(samples);
-      return samples.some((sample) => Math.abs(sample) > 0.05);
-    });
+    await until(page, async () => {
+      const ears = await page.evaluate(tones);
+      return ears && ears[0].loudest > 0.05;
+    }, 'the gas heard after the key');
   });
 });
 
@@ -165,13 +162,12 @@ test('Odsłuchaj wykres plays the newest run, or says there is none yet', async 
     await (await mustFind(page, 'menuitem', 'Start')).click();
     await new Promise((resolve) => setTimeout(resolve, 1000));
     await play();
-    // the run's start, all red in the left half: two octaves over mixing, from the left ear
-    await waitInPage(page, () => {
-      const newest = window.listened[window.listened.length - 1];
-      if (!newest) return false;
-      const samples = new Float32Array(newest.ears[0].fftSize);
-      newest.ears[0].getFloatTimeDomainData(samples);
-      return samples.some((sample) => Math.abs(sample) > 0.1);
-    });
+    // the line starts in the left ear alone
+    let ears = null;
+    await until(page, async () => {
+      ears = await page.evaluate(tones);
+      return ears && ears[0].loudest > 0.1;
+    }, 'the line heard');
+    assert.ok(ears[1].loudest < ears[0].loudest / 2, JSON.stringify(ears));
   });
 });
