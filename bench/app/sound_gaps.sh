@@ -45,6 +45,9 @@ silent = numpy.concatenate(([0], numpy.abs(frames).max(axis=1) == 0, [0])).astyp
 edges = numpy.diff(silent)
 lengths = numpy.flatnonzero(edges == -1) - numpy.flatnonzero(edges == 1)
 gaps = lengths[lengths >= 48]
+starts = numpy.flatnonzero(edges == 1)[lengths >= 48]
 print(f"recorded {len(frames) / 48000:.1f} s; gaps of 1 ms or more: {len(gaps)}"
       + (f", the longest {gaps.max() / 48:.1f} ms" if len(gaps) else ""))
+for start, length in zip(starts, gaps):
+    print(f"  at {start / 48000:.2f} s: {length / 48:.1f} ms")
 PY

@@ -46,7 +46,10 @@ std::unique_ptr<QAudioSink> SoundOutput::makeSink() {
   format.setSampleFormat(QAudioFormat::Int16);
   if (device.isNull() || !device.isFormatSupported(format)) return nullptr;
   auto sink = std::make_unique<QAudioSink>(device, format);
-  sink->setBufferSize(sound::kLeadFrames * kFrameBytes);
+  // twice the lead: Qt's PulseAudio sink pulls whole 20 ms periods from the event loop, and at
+  // the lead alone (of which it kept 60 ms) it ran dry for 10 ms every 10 to 20 s; at twice it
+  // keeps 120 ms and never did in five minutes
+  sink->setBufferSize(2 * sound::kLeadFrames * kFrameBytes);
   return sink;
 }
 
