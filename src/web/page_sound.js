@@ -86,10 +86,15 @@ function soundPlayer(numbers, say, turnOff) {
   }
 
   return {
-    /// Plays the gas while `heard`, and stops it otherwise.
+    /// Plays the gas while `heard`, and stops it otherwise, with whatever was said of it.
     follow: function (heard) {
       if (heard === (gas !== null)) return;
-      if (heard) start(); else stop();
+      if (heard) {
+        start();
+      } else {
+        stop();
+        say(null);
+      }
     },
     /// Plays the newest run's line of the plot once, or says there is none.
     playPlot: function () {

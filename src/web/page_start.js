@@ -219,6 +219,7 @@
     function end() {
       core.end();
       clearTimeout(tick);
+      sound.follow(false);
       if (byId('measurements').open) measurements.close();
       byId('window').hidden = true;
       byId('ended').hidden = false;

@@ -1,8 +1,9 @@
 // The gas heard in the page. In each engine, played into a real sound server (the suite starts
 // one): Dźwięk found by role and name, the core's samples reaching the audio graph with each
 // gas's tone on its side, and silence once it is off. In Chromium: a browser that waits for a
-// key before it plays says so and plays at the key; one without audio says so and the run goes
-// on; and Odsłuchaj wykres plays the newest run's line, or says there is none.
+// key before it plays says so and plays at the key, until the program ends; one without audio
+// says so and the run goes on; and Odsłuchaj wykres plays the newest run's line, or says there
+// is none.
 /* global core */
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -120,7 +121,8 @@ async function withChromium(args, before, body) {
 
 const notice = (page) => page.$eval('#sound-notice', (p) => (p.hidden ? null : p.textContent));
 
-test('a browser that waits for a key says so, and plays at the key', async () => {
+test('a browser that waits for a key says so, plays at the key, and stops at the end',
+     async () => {
   await withChromium(['--autoplay-policy=document-user-activation-required'], listen,
                      async (page) => {
     await page.goto(PAGE_URL + '?seed=4&sound=1');
@@ -132,6 +134,12 @@ test('a browser that waits for a key says so, and plays at the key', async () =>
       const ears = await page.evaluate(tones);
       return ears && ears[0].loudest > 0.05;
     }, 'the gas heard after the key');
+    // the program's end ends its sound
+    await (await mustFind(page, 'menuitem', 'Koniec')).click();
+    await until(page, async () => {
+      const ears = await page.evaluate(tones);
+      return ears[0].loudest === 0 && ears[1].loudest === 0;
+    }, 'silence after Koniec');
   });
 });
 
