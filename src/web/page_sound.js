@@ -59,7 +59,9 @@ function soundPlayer(numbers, say, turnOff) {
   function feed() {
     const due = Math.ceil(context.currentTime * rate) + lead - sent;
     if (due <= 0) return;
-    gas.port.postMessage(core.renderSound(due));
+    const samples = core.renderSound(due);
+    // handed over, not copied: the page keeps nothing of it
+    gas.port.postMessage(samples, [samples.buffer]);
     sent += due;
   }
 

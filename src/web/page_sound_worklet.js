@@ -14,18 +14,20 @@ class GasPlayer extends AudioWorkletProcessor {
 
   process(inputs, outputs) {
     const [left, right] = outputs[0];
-    for (let i = 0; i < left.length; ++i) {
-      while (this.blocks.length && this.at >= this.blocks[0].length) {
+    let i = 0;
+    while (i < left.length && this.blocks.length) {
+      const block = this.blocks[0];
+      while (i < left.length && this.at < block.length) {
+        left[i] = block[this.at++];
+        right[i++] = block[this.at++];
+      }
+      if (this.at >= block.length) {
         this.blocks.shift();
         this.at = 0;
       }
-      if (!this.blocks.length) {
-        left[i] = right[i] = 0;
-        continue;
-      }
-      left[i] = this.blocks[0][this.at++];
-      right[i] = this.blocks[0][this.at++];
     }
+    left.fill(0, i);
+    right.fill(0, i);
     return true;
   }
 }
