@@ -97,11 +97,7 @@ TForm1::TForm1(QWidget* parent, const run::StartSettings& settings)
   connect(Radion, &controls::RadioGroup::OnClick, this, &TForm1::RadionClick);
   connect(rys1, &controls::Image::Clicked, this, &TForm1::rys1Click);
   sound_ = new SoundOutput(session_, this);
-  connect(sound_, &SoundOutput::failed, this, [this] {
-    session_.Run(run::Command::kDzwiek, now());
-    showRunState();
-    sayNoSound();
-  });
+  connect(sound_, &SoundOutput::failed, this, &TForm1::soundLost);
 
   FormCreate();
 }
@@ -417,7 +413,10 @@ void TForm1::Dzwiek1Click() {
 }
 
 void TForm1::followSound() {
-  if (sound_->follow()) return;
+  if (!sound_->follow()) soundLost();
+}
+
+void TForm1::soundLost() {
   session_.Run(run::Command::kDzwiek, now());
   showRunState();
   sayNoSound();

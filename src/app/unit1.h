@@ -134,8 +134,10 @@ class TForm1 : public QMainWindow {
   /// Tells assistive technology the pictures' descriptions of the frame shown; after the first
   /// frame only while it listens, as there is nobody else to tell.
   void describeViews();
-  /// Plays the gas as the session has Dźwięk; where it cannot, says so and turns it off.
+  /// Plays the gas as the session has Dźwięk; where it cannot, the sound is lost (soundLost).
   void followSound();
+  /// No sound can be played: Dźwięk goes off, and the user is told.
+  void soundLost();
   /// Tells the user that no sound can be played, as a message beside the window.
   void sayNoSound();
   /// Milliseconds since the window was made, the session's time.
