@@ -49,6 +49,9 @@ test('a setting that is not one is refused on the page, quoted, in the page\'s l
       says: /^Gaz „\u2068nh3\u2069” z adresu strony nie został użyty: może to być jeden z tych: He, NH3, HCl, Ar\. .* gazem He\.$/ },
     { accept: 'en-US', query: '?yellow=%25%32',
       says: /^The gas “\u2068%2\u2069” in the page's address was not used: it can be one of He, NH3, HCl, Ar\./ },
+    // the sound is a switch, 1 or 0
+    { accept: 'de', query: '?sound=tak',
+      says: /^Dźwięk „\u2068tak\u2069” z adresu strony nie został użyty: może to być 1 \(włączony\) albo 0 \(wyłączony\)\. Ten eksperyment zaczyna bez dźwięku\.$/ },
     // a right-to-left override is shown replaced, inside its isolate
     { accept: 'de', query: '?seed=%E2%80%AEabc',
       says: /^Ziarno „\u2068\uFFFDabc\u2069” z adresu strony nie zostało użyte: ziarno to / },
