@@ -26,8 +26,7 @@ function soundPlayer(numbers, say, turnOff) {
     say(core.text('soundNoDevice'));
   }
 
-  // the context, made at the first sound; where the browser waits for a key or a click, it
-  // says so and starts at the next one
+  // the context, made at the first sound
   function audio() {
     if (context) return context;
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -40,18 +39,28 @@ function soundPlayer(numbers, say, turnOff) {
     }
     ready = context.audioWorklet.addModule(
       'data:text/javascript,' + encodeURIComponent(PAGE_SOUND_WORKLET));
-    if (context.state !== 'running') {
+    // a context made on a key or a click starts by itself a moment later; one the browser holds
+    // back until the user does something is still waiting after half a second, and is said to
+    // be, until the next key or click starts it
+    let waitingSaid = false;
+    const resume = function () { context.resume(); };
+    const waiting = setTimeout(function () {
+      if (context.state === 'running') return;
+      waitingSaid = true;
       say(core.text('soundWaitsForKey'));
-      const resume = function () {
-        context.resume().then(function () { say(null); });
-        ['keydown', 'pointerdown'].forEach(function (type) {
-          window.removeEventListener(type, resume, true);
-        });
-      };
       ['keydown', 'pointerdown'].forEach(function (type) {
         window.addEventListener(type, resume, true);
       });
-    }
+    }, 500);
+    context.addEventListener('statechange', function () {
+      if (context.state !== 'running') return;
+      clearTimeout(waiting);
+      ['keydown', 'pointerdown'].forEach(function (type) {
+        window.removeEventListener(type, resume, true);
+      });
+      if (waitingSaid) say(null);
+      waitingSaid = false;
+    });
     return context;
   }
 

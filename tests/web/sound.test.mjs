@@ -90,6 +90,8 @@ for (const engine of ENGINES) {
       }, `the tones reach the graph: ${JSON.stringify(ears)}`);
       const [left, right] = ears;
       assert.ok(left.red > 1.5 * right.red, JSON.stringify(ears));
+      // chosen by a click, it starts without a word of waiting for one
+      assert.equal(await page.evaluate(() => document.getElementById('sound-notice').hidden), true);
       assert.ok(right.yellow > 1.5 * left.yellow, JSON.stringify(ears));
 
       await page.click('menuitem', 'Widok');
