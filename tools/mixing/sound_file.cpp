@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "run_control/run_control.h"
+#include "drawing/colors.h"
+#include "session/session.h"
 #include "sound/mixing_sound.h"
 #include "sound/pcm.h"
 
@@ -42,19 +43,20 @@ std::optional<SoundRequest> parse_sound(const std::vector<std::string>& args) {
 }
 
 std::vector<float> run_sound(const run::StartSettings& settings, int seconds) {
+  // the program's own session, heard from the start: its frames, drawn unseen, place the tones
   gas::SimulationState state;
-  run::RunControl control(state, settings);
-  control.Run(run::Command::kStart);
-  sound::MixingSound sound;
+  run::StartSettings heard = settings;
+  heard.sound = true;
+  session::Session session(state, heard, drawing::clBlack, 0);
+  session.Run(run::Command::kStart, 0);
   const int ticks = seconds * 1000 / run::kTickInterval;
   std::vector<float> samples(static_cast<std::size_t>(2 * sound::kTickSamples) *
                              static_cast<std::size_t>(ticks));
   for (int tick = 0; tick < ticks; ++tick) {
-    sound.Follow(state);
-    sound.Render(samples.data() + static_cast<std::size_t>(2 * sound::kTickSamples) *
-                                      static_cast<std::size_t>(tick),
-                 sound::kTickSamples);
-    control.AnimationTick();
+    session.RenderSound(samples.data() + static_cast<std::size_t>(2 * sound::kTickSamples) *
+                                             static_cast<std::size_t>(tick),
+                        sound::kTickSamples);
+    session.AnimationTick(static_cast<double>(tick + 1) * run::kTickInterval);
   }
   return samples;
 }

@@ -1,6 +1,6 @@
 // merenka-mixing --sound: the sound of a run as a WAV file, for a teacher to prepare and a test
-// to hear: the run of a seed and settings as the program makes it, Start at once, its two tones
-// rendered tick by tick as a front end plays them.
+// to hear: the run of a seed and settings as the program's session makes it and sounds it, Start
+// at once, rendered tick by tick as a front end plays it.
 #pragma once
 
 #include <optional>
