@@ -135,7 +135,8 @@
       series: function () { series.open(); },
       playPlot: function () { sound.playPlot(); },
     };
-    const menubar = buildMenuBar(byId('menubar'), core.commands(), actions, function (place) {
+    const rows = core.commands();
+    const menubar = buildMenuBar(byId('menubar'), rows, actions, function (place) {
       follow(core.command(place));
     }, function (which, place) {
       follow(core.setGas(which, place));
@@ -146,8 +147,9 @@
     const series = seriesDialog(byId('series'), dialogs, numbers, function () {
       measurements.follow(true);
     });
-    const commandRows = core.commands().commands;
-    const soundPlace = commandRows.findIndex(function (row) { return row.name === 'sound'; });
+    const soundPlace = rows.commands.findIndex(function (row) { return row.name === 'sound'; });
+    // whether the core has Dźwięk on, by its bit of the checked commands
+    const heard = function () { return (core.checked() & 1 << soundPlace) !== 0; };
     const soundNotice = byId('sound-notice');
     const sound = soundPlayer(numbers, function (text) {
       soundNotice.textContent = text || '';
@@ -211,7 +213,7 @@
     function follow(changes) {
       showChanges(changes);
       showRunState();
-      sound.follow((core.checked() & 1 << soundPlace) !== 0);
+      sound.follow(heard());
       measurements.follow(true);
       schedule();
     }
@@ -254,7 +256,7 @@
     fitPage();
     schedule();
     // heard from the start where the address asks for it
-    sound.follow((core.checked() & 1 << soundPlace) !== 0);
+    sound.follow(heard());
   }
 
   function openPage() {
