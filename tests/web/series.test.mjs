@@ -28,16 +28,18 @@ test('a series runs beside the moving gas and lands in the table and the file', 
     await (await mustFind(page, 'button', 'Rozpocznij')).click();
     // the gas moves on while the series is worked out
     await waitInPage(page, () => !document.getElementById('series-stop').disabled);
-    await waitInPage(page, (was) => {
+    // whether the series was under way is read in the same look that sees the new frame: read
+    // after it, a series that had just ended would fail the test on a busy machine
+    const look = await waitInPage(page, (was) => {
       const { data } = document.getElementById('vessel').getContext('2d')
         .getImageData(0, 0, 480, 240);
       let hash = 0;
       for (let i = 0; i < data.length; i += 4) {
         hash = (Math.imul(hash, 31) + data[i] * 65536 + data[i + 1] * 256 + data[i + 2]) | 0;
       }
-      return hash !== was;
+      return hash !== was && { running: core.series().running };
     }, before);
-    assert.equal(await page.evaluate(() => core.series().running), true,
+    assert.equal((await look.jsonValue()).running, true,
                  'a frame was drawn while the series went on');
     await waitInPage(page, () => document.getElementById('series-status').textContent !== '');
     assert.equal(await page.$eval('#series-status', (p) => p.textContent),
@@ -72,7 +74,9 @@ test('a series runs beside the moving gas and lands in the table and the file', 
 
 test('closing the window stops the series and keeps its runs', async () => {
   await withBrowser({}, async (browser) => {
-    const page = await open(browser, '?seed=3');
+    // the slowest series there is, heavy gases at 2N, so that closing the window stops it
+    // before its hundred runs are done even on a busy machine
+    const page = await open(browser, '?seed=3&particles=152&red=NH3&yellow=HCl');
     await openSeries(page);
     const runs = await mustFind(page, 'spinbutton', 'Liczba przebiegów:');
     await runs.click({ clickCount: 3 });
